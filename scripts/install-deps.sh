@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs every Debian 12 package the build, the program and the tests need.
+# Safe to run again: only missing packages are fetched.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config git
+  # test and benchmark frameworks, libraries
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libmuparser-dev
+  # Qt 6.4 development files
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-svg-dev qt6-webview-dev qt6-tools-dev
+  # runtime pieces the build cannot detect: platform plugins, image formats,
+  # and every QML module the program or its tests import
+  qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
+  qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+  qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-dialogs
+  qml6-module-qttest qml6-module-qtwebview qt6-webview-plugins qml6-module-qtwebengine
+  # headless display for GUI tests and screenshots
+  xvfb xauth xdotool x11-utils fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "core/controller_registry.h"
+
+#include <algorithm>
+
+namespace numbrix {
+
+ControllerRegistry::~ControllerRegistry() {
+    // Destroy in reverse registration order so later controllers, which may
+    // hold pointers to earlier ones, go first.
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        entries_.erase(*it);
+    }
+}
+
+ControllerRegistry& ControllerRegistry::instance() {
+    static ControllerRegistry registry;
+    return registry;
+}
+
+void ControllerRegistry::insert(std::type_index type, std::unique_ptr<Controller> controller) {
+    Controller* raw = controller.get();
+    entries_.emplace(type, Entry{std::move(controller), pageDepth()});
+    order_.push_back(type);
+    raw->onInit();
+}
+
+Controller* ControllerRegistry::lookup(std::type_index type) const {
+    auto it = entries_.find(type);
+    return it == entries_.end() ? nullptr : it->second.controller.get();
+}
+
+void ControllerRegistry::pagePushed(const QString& pageName) { pages_.push_back(pageName); }
+
+void ControllerRegistry::pagePopped() {
+    if (pages_.empty()) {
+        return;  // the shell never closes
+    }
+    const int closingLevel = pageDepth();
+    pages_.pop_back();
+    // Discard, newest first, every controller bound to the closed page.
+    for (auto it = order_.rbegin(); it != order_.rend();) {
+        auto entry = entries_.find(*it);
+        if (entry->second.pageLevel >= closingLevel) {
+            std::unique_ptr<Controller> doomed = std::move(entry->second.controller);
+            entries_.erase(entry);
+            it = decltype(it)(order_.erase(std::next(it).base()));
+            doomed->onClose();
+        } else {
+            ++it;
+        }
+    }
+}
+
+QString ControllerRegistry::currentPage() const { return pages_.empty() ? QString() : pages_.back(); }
+
+}  // namespace numbrix
