@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+
+#include "core/controller.h"
+#include "view/currency/currency_unit.h"
+
+namespace numbrix {
+
+// State of one opening of the currency converter: three rows with a currency
+// and an amount, the active row taking key input, and the picker's list.
+class CurrencyController : public Controller {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Obtained from the controller registry")
+
+    Q_PROPERTY(QString input READ input NOTIFY inputChanged)
+    Q_PROPERTY(QStringList amounts READ amounts NOTIFY amountsChanged)
+    Q_PROPERTY(int activeRow READ activeRow WRITE setActiveRow NOTIFY activeRowChanged)
+    Q_PROPERTY(QStringList rowCodes READ rowCodes NOTIFY rowCurrenciesChanged)
+    Q_PROPERTY(QStringList rowSymbols READ rowSymbols NOTIFY rowCurrenciesChanged)
+    Q_PROPERTY(QStringList rowNames READ rowNames NOTIFY rowCurrenciesChanged)
+    Q_PROPERTY(QStringList pickerCodes READ pickerCodes NOTIFY pickerListChanged)
+    Q_PROPERTY(QStringList pickerNames READ pickerNames NOTIFY pickerListChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+
+public:
+    static constexpr int kRowCount = 3;
+
+    using Controller::Controller;
+
+    void onInit() override;
+
+    Q_INVOKABLE void convert();
+    Q_INVOKABLE void addNumber(const QString& key);
+    Q_INVOKABLE void backspace();
+    Q_INVOKABLE void clearAll();
+    Q_INVOKABLE void setActiveRow(int row);
+    Q_INVOKABLE void filter(const QString& query);
+
+    // The picker's choice for `row`. Refused (false, nothing changes) when
+    // another row already shows that currency, or for an unknown code or row.
+    // Otherwise sets the row's currency (also when it is the same one) and
+    // converts.
+    Q_INVOKABLE bool selectCurrency(int row, const QString& code);
+
+    // True when any row shows the currency with this code (picker highlight).
+    Q_INVOKABLE bool isShown(const QString& code) const;
+
+    QString input() const { return input_; }
+    QStringList amounts() const;
+    QString amount(int row) const;
+    int activeRow() const { return activeRow_; }
+    const CurrencyUnit* rowCurrency(int row) const;
+    QStringList rowCodes() const;
+    QStringList rowSymbols() const;
+    QStringList rowNames() const;
+    const QList<const CurrencyUnit*>& pickerList() const { return picker_; }
+    QStringList pickerCodes() const;
+    QStringList pickerNames() const;
+    QString searchText() const { return searchText_; }
+    void setSearchText(const QString& text);
+    bool freshEntry() const { return freshEntry_; }
+
+signals:
+    void inputChanged();
+    void amountsChanged();
+    void activeRowChanged();
+    void rowCurrenciesChanged();
+    void pickerListChanged();
+    void searchTextChanged();
+
+private:
+    void setInput(const QString& text);
+    void setAmount(int row, const QString& text);
+    static bool isRow(int row) { return row >= 0 && row < kRowCount; }
+
+    bool freshEntry_ = true;
+    QList<const CurrencyUnit*> picker_;
+    QString input_ = QStringLiteral("1");
+    std::array<QString, kRowCount> amounts_{QStringLiteral("1"), QStringLiteral("0"),
+                                            QStringLiteral("0")};
+    int activeRow_ = 0;
+    std::array<const CurrencyUnit*, kRowCount> rows_{};
+    QString searchText_;
+};
+
+}  // namespace numbrix

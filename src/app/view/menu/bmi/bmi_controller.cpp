@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+#include "view/menu/bmi/bmi_controller.h"
+
+#include "core/controller_factory.h"
+#include "number_text.h"
+#include "view/menu/bmi/bmi_category.h"
+#include "view/menu/bmi/bmi_math.h"
+
+namespace numbrix {
+
+NUMBRIX_REGISTER_CONTROLLER(BMIController)
+
+namespace {
+
+double typedValue(const QString& text) {
+    return textToDouble(text.toStdString()).value_or(0.0);
+}
+
+template <class Unit>
+QStringList namesOf(const std::vector<Unit>& units) {
+    QStringList names;
+    for (const Unit& unit : units) {
+        names.append(unit.name);
+    }
+    return names;
+}
+
+template <class Unit>
+QStringList symbolsOf(const std::vector<Unit>& units) {
+    QStringList symbols;
+    for (const Unit& unit : units) {
+        symbols.append(unit.symbol);
+    }
+    return symbols;
+}
+
+// The row's text after a unit change; unchanged when there is nothing to
+// convert (a zero or unreadable text, or no unit yet).
+template <class Unit>
+QString textAfterUnitChange(const QString& text, const Unit* from, const Unit& to) {
+    const double value = typedValue(text);
+    if (value == 0.0 || from == nullptr) {
+        return text;
+    }
+    return convertedUnitText(value, from->factor, to.factor);
+}
+
+}  // namespace
+
+void BMIController::onInit() {
+    weightUnit_ = &weightUnits().front();
+    heightUnit_ = &heightUnits().front();
+    emit weightUnitChanged();
+    emit heightUnitChanged();
+}
+
+void BMIController::addNumber(const QString& key) {
+    const QString text = activeText();
+    if (key == QStringLiteral(".")) {
+        if (!text.contains(u'.')) {
+            setActiveText(text + key);
+        }
+        return;
+    }
+    setActiveText(text == QStringLiteral("0") ? key : text + key);
+}
+
+void BMIController::backspace() {
+    const QString text = activeText();
+    setActiveText(text.size() <= 1 ? QStringLiteral("0") : text.chopped(1));
+}
+
+void BMIController::clearAll() {
+    setWeight(QStringLiteral("0"));
+    setHeight(QStringLiteral("0"));
+    setBmi(0.0);
+}
+
+void BMIController::setActiveRow(int row) {
+    if ((row == 0 || row == 1) && row != activeRow_) {
+        activeRow_ = row;
+        emit activeRowChanged();
+    }
+}
+
+void BMIController::calculateBMI() {
+    if (weightUnit_ == nullptr || heightUnit_ == nullptr) {
+        return;  // only before onInit
+    }
+    const auto index = bodyMassIndex(typedValue(weight_), weightUnit_->factor,
+                                     typedValue(height_), heightUnit_->factor);
+    if (index) {
+        setBmi(*index);
+    }
+}
+
+QVariantMap BMIController::getBMIDetails() const {
+    const BmiCategory& category = bmiCategory(bmi_);
+    return {{QStringLiteral("label"), category.label},
+            {QStringLiteral("shortLabel"), category.shortLabel},
+            {QStringLiteral("color"), QColor::fromRgba(category.argb)}};
+}
+
+QString BMIController::formatBMI() const { return formatBmi(bmi_); }
+
+bool BMIController::updateWeightUnit(const QString& symbol) {
+    const WeightUnit* unit = findWeightUnit(symbol);
+    if (unit == nullptr) {
+        return false;
+    }
+    setWeight(textAfterUnitChange(weight_, weightUnit_, *unit));
+    if (unit != weightUnit_) {
+        weightUnit_ = unit;
+        emit weightUnitChanged();
+    }
+    return true;
+}
+
+bool BMIController::updateHeightUnit(const QString& symbol) {
+    const HeightUnit* unit = findHeightUnit(symbol);
+    if (unit == nullptr) {
+        return false;
+    }
+    setHeight(textAfterUnitChange(height_, heightUnit_, *unit));
+    if (unit != heightUnit_) {
+        heightUnit_ = unit;
+        emit heightUnitChanged();
+    }
+    return true;
+}
+
+QString BMIController::categoryLabel() const { return bmiCategory(bmi_).label; }
+
+QString BMIController::categoryShortLabel() const { return bmiCategory(bmi_).shortLabel; }
+
+QColor BMIController::categoryColor() const { return QColor::fromRgba(bmiCategory(bmi_).argb); }
+
+double BMIController::markerPosition() const { return bmiMarkerPosition(bmi_); }
+
+QStringList BMIController::weightUnitNames() const { return namesOf(weightUnits()); }
+
+QStringList BMIController::weightUnitSymbols() const { return symbolsOf(weightUnits()); }
+
+QStringList BMIController::heightUnitNames() const { return namesOf(heightUnits()); }
+
+QStringList BMIController::heightUnitSymbols() const { return symbolsOf(heightUnits()); }
+
+void BMIController::setActiveText(const QString& text) {
+    if (activeRow_ == 0) {
+        setWeight(text);
+    } else {
+        setHeight(text);
+    }
+}
+
+void BMIController::setWeight(const QString& text) {
+    if (text != weight_) {
+        weight_ = text;
+        emit weightChanged();
+    }
+}
+
+void BMIController::setHeight(const QString& text) {
+    if (text != height_) {
+        height_ = text;
+        emit heightChanged();
+    }
+}
+
+void BMIController::setBmi(double value) {
+    // Stored values are never NaN (bodyMassIndex rules it out), so == is enough.
+    if (value != bmi_) {
+        bmi_ = value;
+        emit bmiChanged();
+    }
+}
+
+}  // namespace numbrix

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include "core/controller.h"
+#include "view/menu/bmi/bmi_units.h"
+
+namespace numbrix {
+
+// The BMI calculator: a weight and a height typed in chosen units, and the
+// last computed index with its category.
+class BMIController : public Controller {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Obtained from the controller registry")
+
+    Q_PROPERTY(QString weight READ weight NOTIFY weightChanged)
+    Q_PROPERTY(QString height READ height NOTIFY heightChanged)
+    Q_PROPERTY(int activeRow READ activeRow WRITE setActiveRow NOTIFY activeRowChanged)
+    Q_PROPERTY(double bmi READ bmi NOTIFY bmiChanged)
+    Q_PROPERTY(QString bmiText READ formatBMI NOTIFY bmiChanged)
+    Q_PROPERTY(QString categoryLabel READ categoryLabel NOTIFY bmiChanged)
+    Q_PROPERTY(QString categoryShortLabel READ categoryShortLabel NOTIFY bmiChanged)
+    Q_PROPERTY(QColor categoryColor READ categoryColor NOTIFY bmiChanged)
+    Q_PROPERTY(double markerPosition READ markerPosition NOTIFY bmiChanged)
+    Q_PROPERTY(QString weightUnitName READ weightUnitName NOTIFY weightUnitChanged)
+    Q_PROPERTY(QString weightUnitSymbol READ weightUnitSymbol NOTIFY weightUnitChanged)
+    Q_PROPERTY(QString heightUnitName READ heightUnitName NOTIFY heightUnitChanged)
+    Q_PROPERTY(QString heightUnitSymbol READ heightUnitSymbol NOTIFY heightUnitChanged)
+    Q_PROPERTY(QStringList weightUnitNames READ weightUnitNames CONSTANT)
+    Q_PROPERTY(QStringList weightUnitSymbols READ weightUnitSymbols CONSTANT)
+    Q_PROPERTY(QStringList heightUnitNames READ heightUnitNames CONSTANT)
+    Q_PROPERTY(QStringList heightUnitSymbols READ heightUnitSymbols CONSTANT)
+
+public:
+    using Controller::Controller;
+
+    void onInit() override;
+
+    Q_INVOKABLE void addNumber(const QString& key);
+    Q_INVOKABLE void backspace();
+    Q_INVOKABLE void clearAll();
+    Q_INVOKABLE void setActiveRow(int row);
+    Q_INVOKABLE void calculateBMI();
+    // {"label", "shortLabel", "color"} of the current BMI's category.
+    Q_INVOKABLE QVariantMap getBMIDetails() const;
+    Q_INVOKABLE QString formatBMI() const;
+    // Change a row's unit by symbol, converting its text; false (nothing
+    // changes) for a symbol that is not in that row's list.
+    Q_INVOKABLE bool updateWeightUnit(const QString& symbol);
+    Q_INVOKABLE bool updateHeightUnit(const QString& symbol);
+
+    QString weight() const { return weight_; }
+    QString height() const { return height_; }
+    int activeRow() const { return activeRow_; }
+    double bmi() const { return bmi_; }
+    QString categoryLabel() const;
+    QString categoryShortLabel() const;
+    QColor categoryColor() const;
+    double markerPosition() const;
+    const WeightUnit* weightUnit() const { return weightUnit_; }
+    const HeightUnit* heightUnit() const { return heightUnit_; }
+    QString weightUnitName() const { return weightUnit_ ? weightUnit_->name : QString(); }
+    QString weightUnitSymbol() const { return weightUnit_ ? weightUnit_->symbol : QString(); }
+    QString heightUnitName() const { return heightUnit_ ? heightUnit_->name : QString(); }
+    QString heightUnitSymbol() const { return heightUnit_ ? heightUnit_->symbol : QString(); }
+    QStringList weightUnitNames() const;
+    QStringList weightUnitSymbols() const;
+    QStringList heightUnitNames() const;
+    QStringList heightUnitSymbols() const;
+
+signals:
+    void weightChanged();
+    void heightChanged();
+    void activeRowChanged();
+    void bmiChanged();
+    void weightUnitChanged();
+    void heightUnitChanged();
+
+private:
+    QString activeText() const { return activeRow_ == 0 ? weight_ : height_; }
+    void setActiveText(const QString& text);
+    void setWeight(const QString& text);
+    void setHeight(const QString& text);
+    void setBmi(double value);
+
+    QString weight_ = QStringLiteral("0");
+    QString height_ = QStringLiteral("0");
+    int activeRow_ = 0;
+    double bmi_ = 0.0;
+    const WeightUnit* weightUnit_ = nullptr;
+    const HeightUnit* heightUnit_ = nullptr;
+};
+
+}  // namespace numbrix

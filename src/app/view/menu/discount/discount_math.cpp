@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#include "view/menu/discount/discount_math.h"
+
+#include "number_text.h"
+
+namespace numbrix {
+
+DiscountResult discountFor(double price, double percent) {
+    const double saving = percent * price / 100.0;
+    return DiscountResult{price - saving, saving};
+}
+
+QString formatDiscountValue(double value) {
+    return QString::fromStdString(toFixedText(value, 0));
+}
+
+}  // namespace numbrix
