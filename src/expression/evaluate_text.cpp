@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#include "evaluate_text.h"
+
+#include "context_model.h"
+#include "shunting_yard_parser.h"
+
+namespace numbrix::expression {
+
+double evaluateText(std::string_view engineText) {
+    ShuntingYardParser parser;
+    const Expression tree = parser.parse(engineText);
+    const ContextModel emptyContext;
+    return tree.evaluate(emptyContext);
+}
+
+}  // namespace numbrix::expression
