@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "settings_files.h"
+
+#include "settings_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace numbrix {
+namespace {
+
+constexpr const char* kCorruptedBox = "Corrupted box, recovering backup file";
+constexpr const char* kCannotRecover = "Can not recover Corrupted box";
+
+std::string utf8Path(const QString& path) {
+    return path.toUtf8().toStdString();
+}
+
+void warnInMemoryOnly(const QString& reason) {
+    qWarning().noquote() << "Settings are kept in memory only:" << reason;
+}
+
+// The backup's document, or nothing when it is missing, empty or unusable.
+std::optional<nlohmann::ordered_json> readBackupObject(const std::string& path) {
+    std::string bytes;
+    std::string error;
+    if (platform_file::readWholeFile(path, bytes, error) != platform_file::ReadStatus::ok) {
+        return std::nullopt;
+    }
+    auto value = decodeSettings(bytes);
+    if (!value || !value->is_object()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+SettingsFiles::SettingsFiles(const QString& folder, const QString& storeName)
+    : folder_(folder),
+      storeName_(storeName),
+      dataPath_(folder.isEmpty() ? QString() : QDir(folder).filePath(storeName + ".gs")),
+      backupPath_(folder.isEmpty() ? QString() : QDir(folder).filePath(storeName + ".bak")) {}
+
+LoadOutcome SettingsFiles::load() {
+    LoadOutcome outcome;
+    if (folder_.isEmpty()) {
+        warnInMemoryOnly(QStringLiteral("the Documents folder was not found"));
+        return outcome;
+    }
+    if (!QDir().mkpath(folder_)) {
+        warnInMemoryOnly(QStringLiteral("cannot create the folder ") + folder_);
+        return outcome;
+    }
+    std::string error;
+    if (!dataFile_.open(utf8Path(dataPath_), error)) {
+        warnInMemoryOnly(dataPath_ + QStringLiteral(": ") + QString::fromStdString(error));
+        return outcome;
+    }
+    outcome.persistent = true;
+    removeStaleTemporaryFiles();
+
+    std::string bytes;
+    const bool readable = dataFile_.readAll(bytes, error);
+    if (readable && bytes.empty()) {
+        // An empty data file is a first start, unless the backup holds a
+        // document: then the process died while the data file was being
+        // rewritten, and the backup is the copy to keep.
+        auto backup = readBackupObject(utf8Path(backupPath_));
+        if (backup && !backup->empty()) {
+            qWarning().noquote() << kCorruptedBox;
+            outcome.document = SettingsDocument(std::move(*backup));
+        }
+        outcome.needsRepair = true;
+        return outcome;
+    }
+    auto value = readable ? decodeSettings(bytes) : std::nullopt;
+    if (value && value->is_object()) {
+        outcome.document = SettingsDocument(std::move(*value));
+        refreshBackup(encodeSettings(outcome.document.object()));
+        return outcome;
+    }
+    qWarning().noquote() << kCorruptedBox;
+    outcome.document = recoverFromBackup();
+    outcome.needsRepair = true;
+    return outcome;
+}
+
+SettingsDocument SettingsFiles::recoverFromBackup() {
+    std::string bytes;
+    std::string error;
+    const auto status = platform_file::readWholeFile(utf8Path(backupPath_), bytes, error);
+    if (status == platform_file::ReadStatus::missing ||
+        (status == platform_file::ReadStatus::ok && bytes.empty())) {
+        return {};
+    }
+    auto value = status == platform_file::ReadStatus::ok ? decodeSettings(bytes) : std::nullopt;
+    if (value && value->is_object()) {
+        return SettingsDocument(std::move(*value));
+    }
+    if (value && value->is_null()) {
+        return {};
+    }
+    qWarning().noquote() << kCannotRecover;
+    return {};
+}
+
+// A process that died between the two steps of a rewrite leaves the backup one
+// document behind. Bringing it up to date at opening means the next torn
+// rewrite falls back to what this run started with, not to something older.
+void SettingsFiles::refreshBackup(const std::string& expected) {
+    std::string bytes;
+    std::string error;
+    if (platform_file::readWholeFile(utf8Path(backupPath_), bytes, error) ==
+            platform_file::ReadStatus::ok &&
+        bytes == expected) {
+        return;
+    }
+    if (!platform_file::replaceFileAtomically(utf8Path(backupPath_), expected, error)) {
+        qWarning().noquote() << "Settings backup not written:" << QString::fromStdString(error);
+    }
+}
+
+bool SettingsFiles::persist(const std::string& bytes) {
+    if (!dataFile_.isOpen()) {
+        return false;
+    }
+    std::string error;
+    if (!dataFile_.replaceContent(bytes, error)) {
+        qWarning().noquote() << "Settings not written:" << QString::fromStdString(error);
+        return false;
+    }
+    if (!platform_file::replaceFileAtomically(utf8Path(backupPath_), bytes, error)) {
+        qWarning().noquote() << "Settings backup not written:" << QString::fromStdString(error);
+    }
+    return true;
+}
+
+// Temporary files of backup steps cut short by a crash; they never hold the
+// only copy of anything.
+void SettingsFiles::removeStaleTemporaryFiles() const {
+    QDir folder(folder_);
+    const auto stale = folder.entryList({storeName_ + QStringLiteral(".bak.tmp-*")}, QDir::Files);
+    for (const QString& name : stale) {
+        QFile::remove(folder.filePath(name));
+    }
+}
+
+}  // namespace numbrix

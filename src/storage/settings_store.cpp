@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "settings_store.h"
+
+#include "settings_codec.h"
+
+#include <QStandardPaths>
+#include <QtGlobal>
+
+#include <chrono>
+#include <utility>
+
+namespace numbrix {
+
+SettingsStore::SettingsStore(const QString& documentsDir, const QString& storeName, QObject* parent)
+    : QObject(parent), files_(std::make_unique<SettingsFiles>(documentsDir, storeName)) {
+    // One worker keeps the jobs in order and never lets two touch the files
+    // at the same time.
+    worker_.setMaxThreadCount(1);
+}
+
+SettingsStore::~SettingsStore() {
+    flush();
+}
+
+SettingsStore& SettingsStore::instance() {
+    // Deliberately never destroyed: it must outlive every controller, and the
+    // program flushes it itself before leaving.
+    static SettingsStore* const store = new SettingsStore(defaultDocumentsDir());
+    return *store;
+}
+
+QString SettingsStore::defaultDocumentsDir() {
+    const QString fromEnvironment = qEnvironmentVariable("NUMBRIX_DOCUMENTS_DIR");
+    if (!fromEnvironment.isEmpty()) {
+        return fromEnvironment;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString SettingsStore::dataFilePath() const {
+    return files_->dataFilePath();
+}
+
+QString SettingsStore::backupFilePath() const {
+    return files_->backupFilePath();
+}
+
+void SettingsStore::open() {
+    if (state_ != State::notOpened) {
+        return;
+    }
+    state_ = State::opening;
+    auto task = std::make_shared<std::packaged_task<LoadOutcome()>>([this] {
+        LoadOutcome outcome = files_->load();
+        if (outcome.persistent && outcome.needsRepair &&
+            files_->persist(encodeSettings(outcome.document.object()))) {
+            ++rewrites_;
+        }
+        return outcome;
+    });
+    loading_ = task->get_future();
+    worker_.start([this, task] {
+        (*task)();
+        QMetaObject::invokeMethod(this, &SettingsStore::finishOpen, Qt::QueuedConnection);
+    });
+}
+
+bool SettingsStore::waitUntilOpen(int timeoutMs) {
+    if (state_ == State::open) {
+        return true;
+    }
+    if (state_ == State::notOpened) {
+        return false;
+    }
+    if (timeoutMs < 0) {
+        loading_.wait();
+    } else if (loading_.wait_for(std::chrono::milliseconds(timeoutMs)) !=
+               std::future_status::ready) {
+        return false;
+    }
+    finishOpen();
+    return true;
+}
+
+void SettingsStore::finishOpen() {
+    if (state_ != State::opening) {
+        return;  // already finished by waitUntilOpen()
+    }
+    LoadOutcome outcome = loading_.get();
+    persistent_ = outcome.persistent;
+    SettingsDocument early = std::exchange(document_, std::move(outcome.document));
+    for (const auto& [key, value] : early.object().items()) {
+        document_.set(key, value);
+    }
+    state_ = State::open;
+    if (early.size() > 0) {
+        requestRewrite();
+    }
+    emit opened();
+}
+
+std::optional<QString> SettingsStore::read(const QString& key) const {
+    const auto* value = document_.find(key.toStdString());
+    if (value == nullptr || !value->is_string()) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(value->get_ref<const std::string&>());
+}
+
+void SettingsStore::write(const QString& key, const QString& text) {
+    document_.set(key.toStdString(), text.toStdString());
+    // Before opening completes nothing may reach the disk: a rewrite then would
+    // replace the stored document with the few keys written so far.
+    if (state_ == State::open) {
+        requestRewrite();
+    }
+}
+
+void SettingsStore::requestRewrite() {
+    if (!persistent_ || rewriteRequested_) {
+        return;
+    }
+    rewriteRequested_ = true;
+    // Runs once the current event has been handled, so every write made while
+    // handling it shares this one rewrite.
+    QMetaObject::invokeMethod(this, &SettingsStore::startRewrite, Qt::QueuedConnection);
+}
+
+void SettingsStore::startRewrite() {
+    if (!rewriteRequested_) {
+        return;  // flush() already started it
+    }
+    rewriteRequested_ = false;
+    // The copy is taken here, on the owning thread, so that the worker never
+    // reads a document that later writes are changing.
+    nlohmann::ordered_json snapshot = document_.object();
+    {
+        std::lock_guard lock(pendingMutex_);
+        pendingSnapshot_ = std::move(snapshot);
+        if (jobQueued_) {
+            return;
+        }
+        jobQueued_ = true;
+    }
+    worker_.start([this] { runRewriteJob(); });
+}
+
+void SettingsStore::runRewriteJob() {
+    nlohmann::ordered_json snapshot;
+    {
+        std::lock_guard lock(pendingMutex_);
+        snapshot = std::move(*pendingSnapshot_);
+        pendingSnapshot_.reset();
+        jobQueued_ = false;
+    }
+    const bool ok = files_->persist(encodeSettings(snapshot));
+    if (ok) {
+        ++rewrites_;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, ok] { emit rewriteFinished(ok); }, Qt::QueuedConnection);
+}
+
+void SettingsStore::flush() {
+    if (state_ == State::opening) {
+        waitUntilOpen();
+    }
+    startRewrite();
+    worker_.waitForDone();
+}
+
+}  // namespace numbrix

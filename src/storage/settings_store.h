@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "key_value_store.h"
+#include "settings_document.h"
+#include "settings_files.h"
+
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace numbrix {
+
+// The persistent key-value store: one JSON document held in memory and
+// mirrored into "<name>.gs" and its backup "<name>.bak" in the Documents
+// folder. All calls come from the thread that owns the object (the UI
+// thread); file work runs one job at a time on a worker thread and reports
+// back through queued signals.
+class SettingsStore : public QObject, public KeyValueStore {
+    Q_OBJECT
+
+public:
+    explicit SettingsStore(const QString& documentsDir,
+                           const QString& storeName = QStringLiteral("numbrix"),
+                           QObject* parent = nullptr);
+    // Completes every pending rewrite first.
+    ~SettingsStore() override;
+
+    // The one store of the process, in NUMBRIX_DOCUMENTS_DIR when that is set
+    // and not empty, otherwise in the user's Documents folder. Never destroyed.
+    static SettingsStore& instance();
+    static QString defaultDocumentsDir();
+
+    // Loads (or creates) the files off the calling thread and emits opened().
+    // Only the first call does anything.
+    void open();
+    bool isOpen() const { return state_ == State::open; }
+    // For tools and tests: blocks until open() has completed (timeoutMs < 0
+    // waits without limit). False when open() was never called or time ran out.
+    bool waitUntilOpen(int timeoutMs = -1);
+
+    std::optional<QString> read(const QString& key) const override;
+    void write(const QString& key, const QString& text) override;
+
+    // Runs a pending rewrite now and returns once every rewrite, backup step
+    // included, is on disk. Called before the process ends.
+    void flush();
+
+    // False when the folder or the data file was out of reach at opening and
+    // the document lives in memory only.
+    bool isPersistent() const { return persistent_; }
+    // Rewrites of the files carried out so far (the repair at opening included).
+    int rewriteCount() const { return rewrites_.load(); }
+    QString dataFilePath() const;
+    QString backupFilePath() const;
+
+signals:
+    void opened();
+    // A rewrite job finished; `ok` is false when the data file was not written.
+    void rewriteFinished(bool ok);
+
+private:
+    enum class State { notOpened, opening, open };
+
+    void finishOpen();
+    void requestRewrite();
+    void startRewrite();
+    void runRewriteJob();
+
+    State state_ = State::notOpened;
+    bool persistent_ = false;
+    bool rewriteRequested_ = false;
+    // Before opening completes this holds only the keys written so far, which
+    // are then laid over the loaded document.
+    SettingsDocument document_;
+
+    std::unique_ptr<SettingsFiles> files_;  // used on the worker only
+    std::future<LoadOutcome> loading_;
+
+    // The snapshot the next rewrite job will write. A job that has not started
+    // yet takes whatever snapshot is newest when it does, so a busy disk never
+    // builds a backlog of jobs.
+    std::mutex pendingMutex_;
+    std::optional<nlohmann::ordered_json> pendingSnapshot_;
+    bool jobQueued_ = false;
+
+    std::atomic<int> rewrites_{0};
+    QThreadPool worker_;
+};
+
+}  // namespace numbrix

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "store_test_support.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMutex>
+
+#include <gtest/gtest.h>
+
+namespace numbrix::test {
+namespace {
+
+QMutex logMutex;
+QStringList capturedLines;
+QtMessageHandler previousHandler = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg || type == QtInfoMsg || type == QtCriticalMsg) {
+        QMutexLocker lock(&logMutex);
+        capturedLines.append(text);
+    }
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, text);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll().toStdString();
+}
+
+void writeBytes(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+              static_cast<qint64>(bytes.size()));
+}
+
+std::unique_ptr<SettingsStore> openedStore(const QString& folder) {
+    auto store = std::make_unique<SettingsStore>(folder);
+    store->open();
+    EXPECT_TRUE(store->waitUntilOpen(10000));
+    return store;
+}
+
+void settle(SettingsStore& store) {
+    QCoreApplication::processEvents();
+    store.flush();
+}
+
+LogCapture::LogCapture() {
+    QMutexLocker lock(&logMutex);
+    capturedLines.clear();
+    previousHandler = qInstallMessageHandler(captureMessage);
+}
+
+LogCapture::~LogCapture() {
+    qInstallMessageHandler(previousHandler);
+}
+
+QStringList LogCapture::lines() const {
+    QMutexLocker lock(&logMutex);
+    return capturedLines;
+}
+
+}  // namespace numbrix::test
