@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// numbrix-cli: the command-line companion. The first argument names the
+// subcommand; the rest goes to it.
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli_commands.h"
+
+namespace {
+
+using numbrix::cli::kExitUsage;
+
+struct Subcommand {
+    std::string_view name;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+// One line per subcommand.
+constexpr Subcommand kSubcommands[] = {
+    {"eval", numbrix::cli::runEval},
+};
+
+void printUsage(const std::string& problem) {
+    std::string names;
+    for (const auto& subcommand : kSubcommands) {
+        names += names.empty() ? "" : "|";
+        names += subcommand.name;
+    }
+    std::fprintf(stderr, "numbrix-cli: %s (usage: numbrix-cli %s ...)\n", problem.c_str(),
+                 names.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Qt gives the arguments as UTF-8 on every platform, and the subcommands
+    // that drive controllers need the application object for their events.
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2) {
+        printUsage("missing subcommand");
+        return kExitUsage;
+    }
+    const std::string name = arguments.at(1).toStdString();
+    for (const auto& subcommand : kSubcommands) {
+        if (subcommand.name == name) {
+            std::vector<std::string> rest;
+            rest.reserve(arguments.size() - 2);
+            for (qsizetype i = 2; i < arguments.size(); ++i) {
+                rest.push_back(arguments.at(i).toStdString());
+            }
+            return subcommand.run(rest);
+        }
+    }
+    printUsage("unknown subcommand '" + name + "'");
+    return kExitUsage;
+}
