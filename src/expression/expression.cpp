@@ -10,7 +10,10 @@ std::string_view Expression::name(NodeId id) const {
     if (node.kind == NodeKind::BoundVariable) {
         return "anon";
     }
-    return std::string_view(names_).substr(node.nameOffset, node.nameLength);
+    if (node.kind != NodeKind::Variable) {
+        return {};
+    }
+    return std::string_view(names_).substr(node.name.offset, node.name.length);
 }
 
 double Expression::evaluate(const ContextModel& context) const {
@@ -24,22 +27,25 @@ Expression::NodeId Expression::push(const Node& node) {
 }
 
 Expression::NodeId Expression::addNumber(double value) {
-    return push({NodeKind::Number, kNoNode, kNoNode, 0, 0, value});
+    Node node{NodeKind::Number, kNoNode, kNoNode, {}};
+    node.value = value;
+    return push(node);
 }
 
 Expression::NodeId Expression::addVariable(std::string_view name) {
     const auto offset = static_cast<std::uint32_t>(names_.size());
     names_.append(name);
-    return push({NodeKind::Variable, kNoNode, kNoNode, offset,
-                 static_cast<std::uint32_t>(name.size()), 0.0});
+    Node node{NodeKind::Variable, kNoNode, kNoNode, {}};
+    node.name = {offset, static_cast<std::uint32_t>(name.size())};
+    return push(node);
 }
 
 Expression::NodeId Expression::addBoundVariable(NodeId wrapped) {
-    return push({NodeKind::BoundVariable, wrapped, kNoNode, 0, 0, 0.0});
+    return push({NodeKind::BoundVariable, wrapped, kNoNode, {}});
 }
 
 Expression::NodeId Expression::addNode(NodeKind kind, NodeId first, NodeId second) {
-    return push({kind, first, second, 0, 0, 0.0});
+    return push({kind, first, second, {}});
 }
 
 Expression::NodeId Expression::addFunction(NodeKind kind, NodeId firstArgument,

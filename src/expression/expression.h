@@ -30,7 +30,9 @@ public:
     // functions use only first); a BoundVariable's wrapped expression.
     NodeId first(NodeId id) const { return nodes_[id].first; }
     NodeId second(NodeId id) const { return nodes_[id].second; }
-    double value(NodeId id) const { return nodes_[id].value; }
+    double value(NodeId id) const {
+        return nodes_[id].kind == NodeKind::Number ? nodes_[id].value : 0.0;
+    }
     // A Variable's name; "anon" for a BoundVariable.
     std::string_view name(NodeId id) const;
 
@@ -47,13 +49,19 @@ public:
     void reserve(std::size_t nodes) { nodes_.reserve(nodes); }
 
 private:
+    struct NameRange {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    // 24 bytes: a Number's value and a Variable's name share their place.
     struct Node {
         NodeKind kind;
         NodeId first;
         NodeId second;
-        std::uint32_t nameOffset;
-        std::uint32_t nameLength;
-        double value;
+        union {
+            double value;
+            NameRange name;
+        };
     };
 
     NodeId push(const Node& node);

@@ -54,6 +54,91 @@ TokenType nameType(std::string_view name) {
     return TokenType::VAR;
 }
 
+// Dijkstra's shunting-yard algorithm, fed one token at a time so that the
+// tokenizer's output need not be stored first.
+class ShuntingYard {
+public:
+    ShuntingYard(std::vector<Token>& output, std::vector<Token>& stack)
+        : output_(output), stack_(stack) {
+        output_.clear();
+        stack_.clear();
+    }
+
+    void feed(const Token& token);
+    void finish();
+
+private:
+    void moveTop() {
+        output_.push_back(stack_.back());
+        stack_.pop_back();
+    }
+    void moveUntilOpeningParenthesis() {
+        while (!stack_.empty() && stack_.back().type != TokenType::LBRACE) {
+            moveTop();
+        }
+    }
+    bool startsOperand() const {
+        return !hasPrevious_ || isOperator(previous_) || previous_ == TokenType::SEPAR ||
+               previous_ == TokenType::LBRACE;
+    }
+
+    std::vector<Token>& output_;
+    std::vector<Token>& stack_;
+    bool hasPrevious_ = false;
+    TokenType previous_ = TokenType::VAL;
+};
+
+void ShuntingYard::feed(const Token& token) {
+    TokenType type = token.type;
+    if (type == TokenType::VAL || type == TokenType::VAR) {
+        output_.push_back(token);
+    } else if (isFunction(type)) {
+        stack_.push_back(token);
+    } else if (type == TokenType::SEPAR) {
+        moveUntilOpeningParenthesis();
+    } else if ((type == TokenType::PLUS || type == TokenType::MINUS) && startsOperand()) {
+        // A prefix sign.
+        type = type == TokenType::PLUS ? TokenType::UNPLUS : TokenType::UNMINUS;
+        stack_.push_back({token.text, type});
+    } else if (isOperator(type)) {
+        const int tokenPriority = priority(type);
+        const bool left = isLeftAssociative(type);
+        while (!stack_.empty()) {
+            const int top = priority(stack_.back().type);
+            if (left ? top < tokenPriority : top <= tokenPriority) {
+                break;
+            }
+            moveTop();
+        }
+        stack_.push_back(token);
+    } else if (type == TokenType::LBRACE) {
+        stack_.push_back(token);
+    } else if (type == TokenType::RBRACE) {
+        moveUntilOpeningParenthesis();
+        if (stack_.empty()) {
+            throw EngineError(ErrorKind::Format, "Mismatched parenthesis.");
+        }
+        stack_.pop_back();
+        if (!stack_.empty() && isFunction(stack_.back().type)) {
+            moveTop();
+        }
+    }
+    hasPrevious_ = true;
+    previous_ = type;
+}
+
+void ShuntingYard::finish() {
+    if (!hasPrevious_) {
+        throw EngineError(ErrorKind::Format, "The given tokenStream was empty.");
+    }
+    while (!stack_.empty()) {
+        if (stack_.back().type == TokenType::LBRACE) {
+            throw EngineError(ErrorKind::Format, "Mismatched parenthesis.");
+        }
+        moveTop();
+    }
+}
+
 }  // namespace
 
 std::span<const Lexer::Keyword> Lexer::keywordTable() {
@@ -62,7 +147,7 @@ std::span<const Lexer::Keyword> Lexer::keywordTable() {
 
 std::vector<Token> Lexer::tokenize(std::string_view text) {
     std::vector<Token> tokens;
-    tokenizeInto(text, tokens);
+    scan(text, [&tokens](const Token& token) { tokens.push_back(token); });
     return tokens;
 }
 
@@ -73,18 +158,23 @@ std::vector<Token> Lexer::tokenizeToRPN(std::string_view text) {
 }
 
 void Lexer::tokenizeToRPN(std::string_view text, std::vector<Token>& rpn) {
-    tokenizeInto(text, tokens_);
-    shuntingYardInto(tokens_, rpn);
+    ShuntingYard shuntingYard(rpn, operators_);
+    scan(text, [&shuntingYard](const Token& token) { shuntingYard.feed(token); });
+    shuntingYard.finish();
 }
 
 std::vector<Token> Lexer::shuntingYard(std::span<const Token> tokens) {
     std::vector<Token> output;
-    shuntingYardInto(tokens, output);
+    ShuntingYard shuntingYard(output, operators_);
+    for (const Token& token : tokens) {
+        shuntingYard.feed(token);
+    }
+    shuntingYard.finish();
     return output;
 }
 
-void Lexer::tokenizeInto(std::string_view input, std::vector<Token>& tokens) {
-    tokens.clear();
+template <typename Emit>
+void Lexer::scan(std::string_view input, Emit&& emit) {
     joined_.clear();
     text_.clear();
     text_.reserve(input.size());
@@ -103,10 +193,17 @@ void Lexer::tokenizeInto(std::string_view input, std::vector<Token>& tokens) {
     std::size_t nameStart = kNone;
     std::size_t nameEnd = 0;
     bool nameHasPoint = false;
+    bool emittedAny = false;
+    TokenType lastType = TokenType::VAL;
 
+    auto push = [&](std::string_view tokenText, TokenType type) {
+        emit(Token{tokenText, type});
+        emittedAny = true;
+        lastType = type;
+    };
     auto flushNumber = [&] {
         if (numberStart != kNone) {
-            tokens.push_back({text.substr(numberStart, numberEnd - numberStart), TokenType::VAL});
+            push(text.substr(numberStart, numberEnd - numberStart), TokenType::VAL);
             numberStart = kNone;
         }
     };
@@ -124,7 +221,7 @@ void Lexer::tokenizeInto(std::string_view input, std::vector<Token>& tokens) {
             }
             name = joined;
         }
-        tokens.push_back({name, nameType(name)});
+        push(name, nameType(name));
         nameStart = kNone;
         nameHasPoint = false;
     };
@@ -140,14 +237,14 @@ void Lexer::tokenizeInto(std::string_view input, std::vector<Token>& tokens) {
             flushName();
             const TokenType type = kCharKeywords.type[byte];
             if (type == TokenType::POW) {
-                if (tokens.empty()) {
+                if (!emittedAny) {
                     throw EngineError(ErrorKind::Format, {}, "expression starts with ^");
                 }
-                if (tokens.back().type == TokenType::EFUNC) {
+                if (lastType == TokenType::EFUNC) {
                     continue;  // e^2 reads as e2
                 }
             }
-            tokens.push_back({text.substr(i, 1), type});
+            push(text.substr(i, 1), type);
         } else if ((isDigit(c) && nameStart == kNone) || c == '.') {
             if (numberStart == kNone) {
                 numberStart = i;
@@ -164,76 +261,6 @@ void Lexer::tokenizeInto(std::string_view input, std::vector<Token>& tokens) {
     }
     flushNumber();
     flushName();
-}
-
-void Lexer::shuntingYardInto(std::span<const Token> tokens, std::vector<Token>& output) {
-    if (tokens.empty()) {
-        throw EngineError(ErrorKind::Format, "The given tokenStream was empty.");
-    }
-    output.clear();
-    output.reserve(tokens.size());
-    std::vector<Token>& stack = operators_;
-    stack.clear();
-    const Token* previous = nullptr;
-    Token replacement{};
-
-    for (const Token& token : tokens) {
-        const TokenType type = token.type;
-        const Token* handled = &token;
-        if (type == TokenType::VAL || type == TokenType::VAR) {
-            output.push_back(token);
-        } else if (isFunction(type)) {
-            stack.push_back(token);
-        } else if (type == TokenType::SEPAR) {
-            while (!stack.empty() && stack.back().type != TokenType::LBRACE) {
-                output.push_back(stack.back());
-                stack.pop_back();
-            }
-        } else if ((type == TokenType::PLUS || type == TokenType::MINUS) &&
-                   (previous == nullptr || isOperator(previous->type) ||
-                    previous->type == TokenType::SEPAR || previous->type == TokenType::LBRACE)) {
-            // A prefix sign.
-            replacement = {token.text,
-                           type == TokenType::PLUS ? TokenType::UNPLUS : TokenType::UNMINUS};
-            stack.push_back(replacement);
-            handled = &replacement;
-        } else if (isOperator(type)) {
-            const int tokenPriority = priority(type);
-            const bool left = isLeftAssociative(type);
-            while (!stack.empty()) {
-                const int top = priority(stack.back().type);
-                if (left ? top < tokenPriority : top <= tokenPriority) {
-                    break;
-                }
-                output.push_back(stack.back());
-                stack.pop_back();
-            }
-            stack.push_back(token);
-        } else if (type == TokenType::LBRACE) {
-            stack.push_back(token);
-        } else if (type == TokenType::RBRACE) {
-            while (!stack.empty() && stack.back().type != TokenType::LBRACE) {
-                output.push_back(stack.back());
-                stack.pop_back();
-            }
-            if (stack.empty()) {
-                throw EngineError(ErrorKind::Format, "Mismatched parenthesis.");
-            }
-            stack.pop_back();
-            if (!stack.empty() && isFunction(stack.back().type)) {
-                output.push_back(stack.back());
-                stack.pop_back();
-            }
-        }
-        previous = handled;
-    }
-    while (!stack.empty()) {
-        if (stack.back().type == TokenType::LBRACE) {
-            throw EngineError(ErrorKind::Format, "Mismatched parenthesis.");
-        }
-        output.push_back(stack.back());
-        stack.pop_back();
-    }
 }
 
 }  // namespace numbrix::expression

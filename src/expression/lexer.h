@@ -36,12 +36,12 @@ public:
     void tokenizeToRPN(std::string_view text, std::vector<Token>& rpn);
 
 private:
-    void tokenizeInto(std::string_view text, std::vector<Token>& tokens);
-    void shuntingYardInto(std::span<const Token> tokens, std::vector<Token>& output);
+    // Calls emit(token) for each token in input order.
+    template <typename Emit>
+    void scan(std::string_view text, Emit&& emit);
 
     std::string text_;                // the text without spaces
     std::deque<std::string> joined_;  // names interrupted by points ("x.y" names "xy")
-    std::vector<Token> tokens_;
     std::vector<Token> operators_;
 };
 

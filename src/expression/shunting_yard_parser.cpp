@@ -81,7 +81,7 @@ Expression ShuntingYardParser::parse(std::string_view text) {
     lexer_.tokenizeToRPN(text, rpn_);
 
     Expression tree;
-    tree.reserve(rpn_.size() * 2);
+    tree.reserve(rpn_.size());
     std::vector<Expression::NodeId>& operands = operands_;
     operands.clear();
     auto pop = [&operands] {
