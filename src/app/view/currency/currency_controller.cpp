@@ -114,9 +114,13 @@ bool CurrencyController::isShown(const QString& code) const {
     return currency != nullptr && std::find(rows_.begin(), rows_.end(), currency) != rows_.end();
 }
 
-QStringList CurrencyController::amounts() const { return {amounts_.begin(), amounts_.end()}; }
+QStringList CurrencyController::amounts() const {
+    return {amounts_.begin(), amounts_.end()};
+}
 
-QString CurrencyController::amount(int row) const { return isRow(row) ? amounts_[row] : QString(); }
+QString CurrencyController::amount(int row) const {
+    return isRow(row) ? amounts_[row] : QString();
+}
 
 const CurrencyUnit* CurrencyController::rowCurrency(int row) const {
     return isRow(row) ? rows_[row] : nullptr;

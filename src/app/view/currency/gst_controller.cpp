@@ -39,7 +39,9 @@ void GSTController::calculate() {
     setResults(result.total, result.halfGst);
 }
 
-QString GSTController::format(double value) const { return formatGst(value); }
+QString GSTController::format(double value) const {
+    return formatGst(value);
+}
 
 void GSTController::addDot() {
     if (!amount_.contains(u'.')) {

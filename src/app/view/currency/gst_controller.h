@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include "core/controller.h"
 

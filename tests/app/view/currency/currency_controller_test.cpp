@@ -184,14 +184,16 @@ TEST_F(CurrencyControllerTest, NotifiesOnlyOnRealChange) {
 TEST(CurrencyControllerLifetime, EveryOpeningOfThePageStartsFromTheDefaults) {
     ControllerRegistry registry;
     registry.pagePushed("CurrencyConverterScreen");
-    auto* first = qobject_cast<CurrencyController*>(obtainController("CurrencyController", registry));
+    auto* first =
+        qobject_cast<CurrencyController*>(obtainController("CurrencyController", registry));
     ASSERT_NE(first, nullptr);
     first->addNumber("9");
     first->selectCurrency(2, "EUR");
     registry.pagePopped();
 
     registry.pagePushed("CurrencyConverterScreen");
-    auto* second = qobject_cast<CurrencyController*>(obtainController("CurrencyController", registry));
+    auto* second =
+        qobject_cast<CurrencyController*>(obtainController("CurrencyController", registry));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->rowCodes(), QStringList({"AUD", "BDT", "BRL"}));
     EXPECT_EQ(second->amounts(), QStringList({"1", "65.2695", "2.9641"}));

@@ -10,7 +10,9 @@
 namespace numbrix {
 namespace {
 
-double rateOf(const char* code) { return findCurrency(QString::fromLatin1(code))->rate; }
+double rateOf(const char* code) {
+    return findCurrency(QString::fromLatin1(code))->rate;
+}
 
 struct ConversionCase {
     const char* amount;

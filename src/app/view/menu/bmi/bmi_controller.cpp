@@ -87,8 +87,8 @@ void BMIController::calculateBMI() {
     if (weightUnit_ == nullptr || heightUnit_ == nullptr) {
         return;  // only before onInit
     }
-    const auto index = bodyMassIndex(typedValue(weight_), weightUnit_->factor,
-                                     typedValue(height_), heightUnit_->factor);
+    const auto index = bodyMassIndex(typedValue(weight_), weightUnit_->factor, typedValue(height_),
+                                     heightUnit_->factor);
     if (index) {
         setBmi(*index);
     }
@@ -101,7 +101,9 @@ QVariantMap BMIController::getBMIDetails() const {
             {QStringLiteral("color"), QColor::fromRgba(category.argb)}};
 }
 
-QString BMIController::formatBMI() const { return formatBmi(bmi_); }
+QString BMIController::formatBMI() const {
+    return formatBmi(bmi_);
+}
 
 bool BMIController::updateWeightUnit(const QString& symbol) {
     const WeightUnit* unit = findWeightUnit(symbol);
@@ -129,21 +131,37 @@ bool BMIController::updateHeightUnit(const QString& symbol) {
     return true;
 }
 
-QString BMIController::categoryLabel() const { return bmiCategory(bmi_).label; }
+QString BMIController::categoryLabel() const {
+    return bmiCategory(bmi_).label;
+}
 
-QString BMIController::categoryShortLabel() const { return bmiCategory(bmi_).shortLabel; }
+QString BMIController::categoryShortLabel() const {
+    return bmiCategory(bmi_).shortLabel;
+}
 
-QColor BMIController::categoryColor() const { return QColor::fromRgba(bmiCategory(bmi_).argb); }
+QColor BMIController::categoryColor() const {
+    return QColor::fromRgba(bmiCategory(bmi_).argb);
+}
 
-double BMIController::markerPosition() const { return bmiMarkerPosition(bmi_); }
+double BMIController::markerPosition() const {
+    return bmiMarkerPosition(bmi_);
+}
 
-QStringList BMIController::weightUnitNames() const { return namesOf(weightUnits()); }
+QStringList BMIController::weightUnitNames() const {
+    return namesOf(weightUnits());
+}
 
-QStringList BMIController::weightUnitSymbols() const { return symbolsOf(weightUnits()); }
+QStringList BMIController::weightUnitSymbols() const {
+    return symbolsOf(weightUnits());
+}
 
-QStringList BMIController::heightUnitNames() const { return namesOf(heightUnits()); }
+QStringList BMIController::heightUnitNames() const {
+    return namesOf(heightUnits());
+}
 
-QStringList BMIController::heightUnitSymbols() const { return symbolsOf(heightUnits()); }
+QStringList BMIController::heightUnitSymbols() const {
+    return symbolsOf(heightUnits());
+}
 
 void BMIController::setActiveText(const QString& text) {
     if (activeRow_ == 0) {

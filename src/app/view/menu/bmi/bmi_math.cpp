@@ -20,7 +20,9 @@ std::optional<double> bodyMassIndex(double weight, double weightFactor, double h
     return bmi;
 }
 
-QString formatBmi(double bmi) { return QString::fromStdString(toFixedText(bmi, 1)); }
+QString formatBmi(double bmi) {
+    return QString::fromStdString(toFixedText(bmi, 1));
+}
 
 QString convertedUnitText(double value, double oldFactor, double newFactor) {
     const double converted = value * oldFactor / newFactor;

@@ -18,7 +18,9 @@ double typedValue(const QString& text) {
 }
 
 // NaN (infinite price at 100 %) equals itself here, so it notifies once.
-bool sameDouble(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool sameDouble(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 }  // namespace
 
@@ -54,9 +56,13 @@ void DiscountController::calculate() {
     setResults(result.finalPrice, result.saving);
 }
 
-QString DiscountController::finalPriceText() const { return formatDiscountValue(finalPrice_); }
+QString DiscountController::finalPriceText() const {
+    return formatDiscountValue(finalPrice_);
+}
 
-QString DiscountController::savingText() const { return formatDiscountValue(saving_); }
+QString DiscountController::savingText() const {
+    return formatDiscountValue(saving_);
+}
 
 void DiscountController::setText(int row, const QString& text) {
     QString& target = row == 0 ? price_ : discount_;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <QString>
 
 #include "core/controller.h"
 

@@ -63,8 +63,12 @@ TEST(BmiCategory, MarkerIsClampedToTheScale) {
     EXPECT_EQ(bmiMarkerPosition(nan), 0.0);
 }
 
-double weightFactor(const char* symbol) { return findWeightUnit(symbol)->factor; }
-double heightFactor(const char* symbol) { return findHeightUnit(symbol)->factor; }
+double weightFactor(const char* symbol) {
+    return findWeightUnit(symbol)->factor;
+}
+double heightFactor(const char* symbol) {
+    return findHeightUnit(symbol)->factor;
+}
 
 TEST(BodyMassIndex, ShownValuesOfKnownPeople) {
     struct Case {
@@ -75,12 +79,9 @@ TEST(BodyMassIndex, ShownValuesOfKnownPeople) {
         const char* shown;
     };
     const Case cases[]{
-        {70, "kg", 175, "cm", "22.9"},
-        {154, "lb", 69, "in", "22.7"},
-        {50, "kg", 180, "cm", "15.4"},
-        {72.25, "kg", 170, "cm", "25.0"},
-        {80, "kg", 1.8, "m", "24.7"},
-        {80, "kg", 6, "ft", "23.9"},
+        {70, "kg", 175, "cm", "22.9"}, {154, "lb", 69, "in", "22.7"},
+        {50, "kg", 180, "cm", "15.4"}, {72.25, "kg", 170, "cm", "25.0"},
+        {80, "kg", 1.8, "m", "24.7"},  {80, "kg", 6, "ft", "23.9"},
     };
     for (const auto& c : cases) {
         const auto bmi = bodyMassIndex(c.weight, weightFactor(c.weightUnit), c.height,

@@ -70,8 +70,7 @@ TEST_F(DiscountControllerTest, APointIsTypedLikeADigit) {
         {".", ".", "0"},      // a lone point is not a number
         {".5", ".5", "1"},    // 0.5 % of 100, rounded
         {"1..", "1..", "0"},  // two points: not a number
-        {"07", "7", "7"},
-        {"12.5", "12.5", "13"},
+        {"07", "7", "7"},    {"12.5", "12.5", "13"},
     };
     for (const auto& c : cases) {
         DiscountController fresh;
