@@ -34,6 +34,9 @@ public:
         if (T* existing = find<T>()) {
             return existing;
         }
+        if (!controller) {
+            return nullptr;  // nothing to register
+        }
         T* raw = controller.get();
         insert(typeid(T), std::move(controller));
         return raw;

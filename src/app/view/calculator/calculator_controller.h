@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QString>
+#include <QStringList>
+
+#include "core/controller.h"
+
+namespace numbrix {
+
+// The standard calculator: the expression as typed in display symbols, its
+// live preview, the result after "=" and the history of finished calculations.
+class CalculatorController : public Controller {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Obtained from the controller registry")
+    Q_PROPERTY(QString expression READ expression NOTIFY expressionChanged)
+    Q_PROPERTY(QString result READ result NOTIFY resultChanged)
+    Q_PROPERTY(bool resultShown READ resultShown NOTIFY resultShownChanged)
+    Q_PROPERTY(QStringList history READ history NOTIFY historyChanged)
+
+public:
+    using Controller::Controller;
+
+    const QString& expression() const { return expression_; }
+    const QString& result() const { return result_; }
+    bool resultShown() const { return resultShown_; }
+    const QStringList& history() const { return history_; }
+
+    // Applies one key, given by its label ("7", "×", "⌫", "=", "AC", ...).
+    Q_INVOKABLE void onButtonClick(const QString& label);
+    Q_INVOKABLE void calculateLive();
+    Q_INVOKABLE void calculate();
+    Q_INVOKABLE void backspace();
+    Q_INVOKABLE void clear();
+
+signals:
+    void expressionChanged();
+    void resultChanged();
+    void resultShownChanged();
+    void historyChanged();
+
+private:
+    void typeLabel(const QString& label);
+    void setExpression(const QString& text);
+    void setResult(const QString& text);
+    void setResultShown(bool shown);
+    void appendHistory(const QString& calculation, const QString& value);
+    void clearHistory();
+
+    QString expression_;
+    QString result_;
+    bool resultShown_ = false;
+    QStringList history_;
+};
+
+}  // namespace numbrix

@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: MIT
+#include "view/calculator/scientific_controllers.h"
+
+#include <array>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "core/controller_factory.h"
+#include "evaluate_text.h"
+#include "number_text.h"
+#include "view/calculator/last_character.h"
+#include "view/calculator/plain_exponent_numbers.h"
+#include "view/calculator/scientific_format.h"
+#include "view/calculator/scientific_prepare.h"
+
+namespace numbrix {
+
+NUMBRIX_REGISTER_CONTROLLER(ScientificControllers)
+
+namespace {
+
+// Function keys and the call text each inserts.
+constexpr std::array<std::pair<const char16_t*, const char16_t*>, 8> kFunctionKeys{{
+    {u"sin", u"sin("},
+    {u"cos", u"cos("},
+    {u"tan", u"tan("},
+    {u"sin⁻¹", u"asin("},
+    {u"cos⁻¹", u"acos("},
+    {u"tan⁻¹", u"atan("},
+    {u"ln", u"ln("},
+    {u"lg", u"log("},
+}};
+
+// Call texts that one backspace removes whole, longest names first so "asin("
+// goes before "sin(".
+constexpr std::array<const char16_t*, 9> kCallEndings{
+    u"asin(", u"acos(", u"atan(", u"sin(", u"cos(", u"tan(", u"sqrt(", u"log(", u"ln("};
+
+bool isOperator(QChar c) {
+    return c == u'+' || c == u'-' || c == u'×' || c == u'÷' || c == u'^';
+}
+
+bool isOperatorLabel(const QString& label) {
+    return label.size() == 1 && isOperator(label[0]);
+}
+
+// The current number is the text after the last operator or parenthesis.
+bool currentNumberHasPoint(const QString& expression) {
+    for (qsizetype i = expression.size() - 1; i >= 0; --i) {
+        const QChar c = expression[i];
+        if (isOperator(c) || c == u'(' || c == u')') {
+            return false;
+        }
+        if (c == u'.') {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isFiniteNumberText(const QString& text) {
+    const std::optional<double> value = textToDouble(text.toStdString());
+    return value && std::isfinite(*value);
+}
+
+}  // namespace
+
+void ScientificControllers::onButtonClick(const QString& label) {
+    if (label == u"2nd") {
+        setIsSecondFunction(!isSecondFunction_);
+        return;
+    }
+    if (label == u"deg") {
+        setIsDegree(!isDegree_);
+        calculateLive();
+        return;
+    }
+    if (label == u"AC" || label == u"C") {
+        if (label == u"AC" && !history_.isEmpty()) {
+            history_.clear();
+            emit historyChanged();
+        }
+        clearExpression();
+        setResult({});
+        setResultShown(false);
+        return;
+    }
+    if (label == u"⌫") {
+        backspace();
+        calculateLive();
+        return;
+    }
+    if (label == u"=") {
+        calculate();
+        return;
+    }
+    for (const auto& [key, inserted] : kFunctionKeys) {
+        if (label == QStringView(key)) {
+            applyFunctionKey(QString::fromUtf16(inserted));
+            return;
+        }
+    }
+    if (label == u"xʸ") {
+        appendToExpression(QStringLiteral("^"));
+        return;
+    }
+    if (label == u"√x" || label == u"π" || label == u"e" || label == u"x!") {
+        appendToExpression(label == u"√x"   ? QStringLiteral("sqrt(")
+                           : label == u"x!" ? QStringLiteral("!")
+                                            : label);
+        calculateLive();
+        return;
+    }
+    if (label == u"1/x") {
+        wrapInReciprocal();
+        calculateLive();
+        return;
+    }
+    typeLabel(label);
+}
+
+void ScientificControllers::applyFunctionKey(const QString& inserted) {
+    if (resultShown_) {
+        replaceExpression(inserted);
+        setResultShown(false);
+    } else {
+        appendToExpression(inserted);
+    }
+    calculateLive();
+}
+
+void ScientificControllers::wrapInReciprocal() {
+    if (expression_.isEmpty()) {
+        replaceExpression(QStringLiteral("(1/0)"));
+        return;
+    }
+    const QString prefix = QStringLiteral("(1/(");
+    setExpression(prefix + expression_ + QStringLiteral("))"));
+    if (resultSpan_) {
+        resultSpan_->begin += prefix.size();
+    }
+}
+
+void ScientificControllers::typeLabel(const QString& label) {
+    const bool isOp = isOperatorLabel(label);
+    if (resultShown_) {
+        if (isOp) {
+            continueFromResult(result_);
+        } else {
+            clearExpression();
+        }
+        setResultShown(false);
+    }
+    const QChar last = expression_.isEmpty() ? QChar() : expression_.back();
+    if (label == u".") {
+        if (expression_.isEmpty() || isOperator(last) || last == u'(') {
+            appendToExpression(QStringLiteral("0."));
+        } else if (currentNumberHasPoint(expression_)) {
+            return;  // a second point: no change, no preview
+        } else {
+            appendToExpression(label);
+        }
+        calculateLive();
+    } else if (isOp || label == u"%") {
+        if (expression_.isEmpty()) {
+            return;
+        }
+        if (isOperator(last)) {
+            forgetResultSpanFrom(expression_.size() - 1);
+            setExpression(expression_.first(expression_.size() - 1) + label);
+        } else {
+            appendToExpression(label);
+        }
+    } else {
+        appendToExpression(label);
+        calculateLive();
+    }
+}
+
+void ScientificControllers::calculateLive() {
+    if (expression_.isEmpty()) {
+        setResult({});
+        return;
+    }
+    try {
+        setResult(QString::fromStdString(formatResult(evaluateExpression())));
+    } catch (const std::exception&) {
+        setResult({});
+    }
+}
+
+void ScientificControllers::calculate() {
+    if (expression_.isEmpty()) {
+        return;
+    }
+    QString value;
+    try {
+        value = QString::fromStdString(formatResult(evaluateExpression()));
+    } catch (const std::exception&) {
+        setResult(QStringLiteral("Error"));
+        setResultShown(true);
+        return;
+    }
+    history_ << expression_ << (QStringLiteral("= ") + value);
+    emit historyChanged();
+    setResult(value);
+    continueFromResult(value);
+    setResultShown(true);
+}
+
+void ScientificControllers::backspace() {
+    if (expression_.isEmpty()) {
+        return;
+    }
+    qsizetype cut = lastCharacterLength(expression_);
+    for (const char16_t* ending : kCallEndings) {
+        if (expression_.endsWith(QStringView(ending))) {
+            cut = QStringView(ending).size();
+            break;
+        }
+    }
+    const qsizetype keep = expression_.size() - cut;
+    forgetResultSpanFrom(keep);
+    setExpression(expression_.first(keep));
+}
+
+double ScientificControllers::evaluateExpression() const {
+    return expression::evaluateText(prepareExpression(engineSource(), isDegree_));
+}
+
+std::string ScientificControllers::engineSource() const {
+    if (!resultSpan_) {
+        return expression_.toStdString();
+    }
+    const auto [begin, length] = *resultSpan_;
+    return expression_.first(begin).toStdString() +
+           plainDecimalOf(expression_.sliced(begin, length).toStdString()) +
+           expression_.sliced(begin + length).toStdString();
+}
+
+void ScientificControllers::clearExpression() {
+    replaceExpression({});
+}
+
+void ScientificControllers::appendToExpression(const QString& text) {
+    setExpression(expression_ + text);
+}
+
+void ScientificControllers::replaceExpression(const QString& text) {
+    resultSpan_.reset();
+    setExpression(text);
+}
+
+void ScientificControllers::continueFromResult(const QString& text) {
+    replaceExpression(text);
+    if (isFiniteNumberText(text)) {
+        resultSpan_ = ResultSpan{0, text.size()};
+    }
+}
+
+void ScientificControllers::forgetResultSpanFrom(qsizetype editedIndex) {
+    if (resultSpan_ && editedIndex < resultSpan_->begin + resultSpan_->length) {
+        resultSpan_.reset();
+    }
+}
+
+void ScientificControllers::setExpression(const QString& text) {
+    if (text != expression_) {
+        expression_ = text;
+        emit expressionChanged();
+    }
+}
+
+void ScientificControllers::setResult(const QString& text) {
+    if (text != result_) {
+        result_ = text;
+        emit resultChanged();
+    }
+}
+
+void ScientificControllers::setResultShown(bool shown) {
+    if (shown != resultShown_) {
+        resultShown_ = shown;
+        emit resultShownChanged();
+    }
+}
+
+void ScientificControllers::setIsDegree(bool degree) {
+    if (degree != isDegree_) {
+        isDegree_ = degree;
+        emit isDegreeChanged();
+    }
+}
+
+void ScientificControllers::setIsSecondFunction(bool second) {
+    if (second != isSecondFunction_) {
+        isSecondFunction_ = second;
+        emit isSecondFunctionChanged();
+    }
+}
+
+}  // namespace numbrix

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+#include "core/controller.h"
+
+namespace numbrix {
+
+// The scientific calculator: the expression as shown (with the texts the
+// function keys insert, such as "sin(" and "sqrt("), its live preview, the
+// result after "=", the history and the degree and second-function switches.
+class ScientificControllers : public Controller {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Obtained from the controller registry")
+    Q_PROPERTY(QString expression READ expression NOTIFY expressionChanged)
+    Q_PROPERTY(QString result READ result NOTIFY resultChanged)
+    Q_PROPERTY(bool resultShown READ resultShown NOTIFY resultShownChanged)
+    Q_PROPERTY(QStringList history READ history NOTIFY historyChanged)
+    Q_PROPERTY(bool isDegree READ isDegree NOTIFY isDegreeChanged)
+    Q_PROPERTY(bool isSecondFunction READ isSecondFunction NOTIFY isSecondFunctionChanged)
+
+public:
+    using Controller::Controller;
+
+    const QString& expression() const { return expression_; }
+    const QString& result() const { return result_; }
+    bool resultShown() const { return resultShown_; }
+    const QStringList& history() const { return history_; }
+    bool isDegree() const { return isDegree_; }
+    bool isSecondFunction() const { return isSecondFunction_; }
+
+    // Applies one key, given by its label ("sin", "√x", "x!", "=", ...).
+    Q_INVOKABLE void onButtonClick(const QString& label);
+    Q_INVOKABLE void calculateLive();
+    Q_INVOKABLE void calculate();
+    Q_INVOKABLE void backspace();
+
+signals:
+    void expressionChanged();
+    void resultChanged();
+    void resultShownChanged();
+    void historyChanged();
+    void isDegreeChanged();
+    void isSecondFunctionChanged();
+
+private:
+    // Where the result text that the expression continues from stands. The
+    // keys can type "e" (the constant), so a result in exponent notation is
+    // recognised by its place, not by its look.
+    struct ResultSpan {
+        qsizetype begin;
+        qsizetype length;
+    };
+
+    void typeLabel(const QString& label);
+    void applyFunctionKey(const QString& inserted);
+    void wrapInReciprocal();
+    void clearExpression();
+    void appendToExpression(const QString& text);
+    void replaceExpression(const QString& text);
+    void continueFromResult(const QString& text);
+    void forgetResultSpanFrom(qsizetype editedIndex);
+    std::string engineSource() const;
+    double evaluateExpression() const;
+
+    void setExpression(const QString& text);
+    void setResult(const QString& text);
+    void setResultShown(bool shown);
+    void setIsDegree(bool degree);
+    void setIsSecondFunction(bool second);
+
+    QString expression_;
+    QString result_;
+    bool resultShown_ = false;
+    bool isDegree_ = true;
+    bool isSecondFunction_ = false;
+    QStringList history_;
+    std::optional<ResultSpan> resultSpan_;
+};
+
+}  // namespace numbrix
