@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "com_apartment.h"
+
+#include <objbase.h>
+
+namespace numbrix::windows {
+
+ComApartment::ComApartment() {
+    // S_FALSE means an apartment of the same kind already existed; it still
+    // counts and has to be balanced by CoUninitialize.
+    initialised_ = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+}
+
+ComApartment::~ComApartment() {
+    if (initialised_) {
+        ::CoUninitialize();
+    }
+}
+
+}  // namespace numbrix::windows
