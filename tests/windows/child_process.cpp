@@ -63,9 +63,9 @@ void debugUntilExit() {
 }
 
 bool hasConsole() {
-    const HANDLE out = ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                     nullptr);
+    const HANDLE out =
+        ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
     if (out == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -75,9 +75,9 @@ bool hasConsole() {
 
 // Everything the console's screen buffer shows, as UTF-16.
 std::wstring consoleText() {
-    const HANDLE out = ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                     nullptr);
+    const HANDLE out =
+        ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
     if (out == INVALID_HANDLE_VALUE) {
         return {};
     }
@@ -151,9 +151,9 @@ ChildResult runSelf(const std::wstring& arguments, bool captureOutput, DWORD cre
         startup.dwFlags = STARTF_USESTDHANDLES;
     }
     PROCESS_INFORMATION process{};
-    const BOOL started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr,
-                                          captureOutput, creationFlags, nullptr, nullptr,
-                                          &startup, &process);
+    const BOOL started =
+        ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, captureOutput,
+                         creationFlags, nullptr, nullptr, &startup, &process);
     if (writeEnd != nullptr) {
         ::CloseHandle(writeEnd);
     }

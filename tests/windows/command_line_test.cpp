@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,20 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-std::string utf8(std::u8string_view text) { return {text.begin(), text.end()}; }
+std::string utf8(std::u8string_view text) {
+    return {text.begin(), text.end()};
+}
 
 struct CommandLineCase {
     const char* name;
     const wchar_t* commandLine;
     Arguments expected;
 };
+
+// Test listings show the case name instead of the bytes of the struct.
+void PrintTo(const CommandLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ArgumentsOfCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
@@ -36,9 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"NoArguments", L"quantora.exe", {}},
         CommandLineCase{"NoArgumentsTrailingBlanks", L"quantora.exe   ", {}},
         CommandLineCase{"TwoPlain", L"quantora.exe a b", {"a", "b"}},
-        CommandLineCase{"QuotedProgramWithSpaces",
-                        L"\"C:\\Program Files\\Numbrix\\quantora.exe\" a",
-                        {"a"}},
+        CommandLineCase{
+            "QuotedProgramWithSpaces", L"\"C:\\Program Files\\Numbrix\\quantora.exe\" a", {"a"}},
         CommandLineCase{"QuotedArgumentsWithSpaces",
                         L"quantora.exe \"hello world\" x \"C:\\My Files\\\"",
                         {"hello world", "x", "C:\\My Files\""}},

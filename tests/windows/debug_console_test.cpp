@@ -43,8 +43,7 @@ TEST(StartupConsole, UsesParentConsoleOrDebuggerConsoleOnly) {
     } cases[] = {
         {"started from a console", CREATE_NEW_CONSOLE, L"--child-relay plain", true},
         {"started from Explorer", DETACHED_PROCESS, L"--child-relay plain", false},
-        {"started by a debugger without a console", DETACHED_PROCESS, L"--child-relay debug",
-         true},
+        {"started by a debugger without a console", DETACHED_PROCESS, L"--child-relay debug", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,7 +17,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string utf8(std::u8string_view text) { return {text.begin(), text.end()}; }
+std::string utf8(std::u8string_view text) {
+    return {text.begin(), text.end()};
+}
 
 // A fresh folder under the temporary folder whose name needs UTF-16 (it has
 // characters from no single ANSI code page), removed with its files.
@@ -143,8 +145,7 @@ TEST_F(WindowsFileTest, ReplaceContentLeavesExactlyTheNewBytes) {
     const std::string texts[] = {
         "{\"massFromUnit\":\"kg\",\"massToUnit\":\"g\"}",
         utf8(u8"{\"massFromUnit\":\"°C\"}"),  // shorter: no old bytes may remain
-        "{}",
-        std::string(200000, 'x'),  // larger than one read chunk
+        "{}", std::string(200000, 'x'),       // larger than one read chunk
     };
     for (const std::string& text : texts) {
         ASSERT_TRUE(file.replaceContent(text, error)) << error;
@@ -215,8 +216,8 @@ TEST_F(WindowsFileTest, AtomicReplaceCreatesAndReplacesWithoutLeftovers) {
 TEST_F(WindowsFileTest, AtomicReplaceWaitsForABriefBlockerAndGivesUpOnAStuckOne) {
     writeFile(L"store.bak", "{\"a\":\"1\"}");
     auto openWithoutDeleteSharing = [&] {
-        return ::CreateFileW(widePath(L"store.bak").c_str(), GENERIC_READ, FILE_SHARE_READ,
-                             nullptr, OPEN_EXISTING, 0, nullptr);
+        return ::CreateFileW(widePath(L"store.bak").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
     };
 
     const HANDLE brief = openWithoutDeleteSharing();

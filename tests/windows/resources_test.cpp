@@ -77,9 +77,8 @@ TEST(AppIcon, HasEveryImageSizeAt32BitsAndEachLoads) {
     EXPECT_EQ(sizes, (std::vector<int>{256, 128, 64, 48, 32, 16}));
 
     // The window class asks for the icon by this number.
-    const HICON small = static_cast<HICON>(
-        ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(NUMBRIX_APP_ICON), IMAGE_ICON,
-                     16, 16, 0));
+    const HICON small = static_cast<HICON>(::LoadImageW(
+        ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(NUMBRIX_APP_ICON), IMAGE_ICON, 16, 16, 0));
     EXPECT_NE(small, nullptr);
     ::DestroyIcon(small);
 }

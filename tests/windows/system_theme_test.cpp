@@ -36,9 +36,9 @@ protected:
     }
 
     static void setDword(DWORD value) {
-        ASSERT_EQ(::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &value,
-                                    sizeof(value)),
-                  ERROR_SUCCESS);
+        ASSERT_EQ(
+            ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &value, sizeof(value)),
+            ERROR_SUCCESS);
     }
     static void setText(const wchar_t* text) {
         const DWORD bytes = static_cast<DWORD>((std::wstring(text).size() + 1) * sizeof(wchar_t));

@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include "text_conversion.h"

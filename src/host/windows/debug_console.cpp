@@ -2,6 +2,7 @@
 #include "debug_console.h"
 
 #include <windows.h>
+
 #include <io.h>
 
 #include <cstdio>

@@ -13,9 +13,8 @@ std::string utf16ToUtf8(const wchar_t* text) {
     }
     // Measuring with the terminator (-1) lets the system walk the text once;
     // WC_ERR_INVALID_CHARS makes it fail instead of inventing U+FFFD.
-    const int withTerminator =
-        ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr,
-                              nullptr);
+    const int withTerminator = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1,
+                                                     nullptr, 0, nullptr, nullptr);
     if (withTerminator <= 1) {
         return {};
     }
