@@ -183,7 +183,7 @@ void Lexer::scan(std::string_view input, Emit&& emit) {
             text_.push_back(c);
         }
     }
-    const std::string_view text = trimWhiteSpace(text_);
+    const std::string_view text = numbrix::trimWhiteSpace(text_);
     constexpr std::size_t kNone = std::string_view::npos;
 
     // The number buffer is always one run of the text. The name buffer is a

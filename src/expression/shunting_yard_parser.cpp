@@ -75,7 +75,7 @@ NodeKind oneArgumentFunctionKind(TokenType type) {
 }  // namespace
 
 Expression ShuntingYardParser::parse(std::string_view text) {
-    if (trimWhiteSpace(text).empty()) {
+    if (numbrix::trimWhiteSpace(text).empty()) {
         throw EngineError(ErrorKind::Format, "The given input string was empty.");
     }
     lexer_.tokenizeToRPN(text, rpn_);

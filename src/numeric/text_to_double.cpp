@@ -4,26 +4,13 @@
 #include <system_error>
 
 #include "number_text.h"
+#include "white_space.h"
 
 namespace numbrix {
 namespace {
 
-bool isAsciiSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isAsciiSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isAsciiSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 // The shape of a validated mantissa-and-exponent text, enough to tell an
@@ -97,7 +84,7 @@ bool scanNumber(std::string_view text, NumberShape& shape) {
 }  // namespace
 
 std::optional<double> textToDouble(std::string_view text) {
-    text = trimmed(text);
+    text = trimWhiteSpace(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

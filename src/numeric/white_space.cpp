@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace numbrix::expression {
+namespace numbrix {
 namespace {
 
 bool isContinuation(unsigned char byte) {
@@ -74,4 +74,4 @@ std::string_view trimWhiteSpace(std::string_view text) {
     return text;
 }
 
-}  // namespace numbrix::expression
+}  // namespace numbrix

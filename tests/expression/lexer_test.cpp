@@ -36,6 +36,9 @@ TEST(Lexer, TokenizesTexts) {
         {"1 + 2", "VAL:1 PLUS:+ VAL:2"},
         {" 1 2 ", "VAL:12"},
         {"\t3*4\n", "VAL:3 TIMES:* VAL:4"},
+        {"\xc2\xa0"
+         "3\xe2\x80\xa8",
+         "VAL:3"},
         {"2e", "VAL:2 EFUNC:e"},
         {"e^2", "EFUNC:e VAL:2"},
         {"2^e", "VAL:2 POW:^ EFUNC:e"},

@@ -81,6 +81,7 @@ TEST(ShuntingYardParser, FailsWithTheEngineMessages) {
         {"", "The given input string was empty."},
         {"   ", "The given input string was empty."},
         {"\t\n", "The given input string was empty."},
+        {"\xe3\x80\x80", "The given input string was empty."},
         {"(1+2", "Mismatched parenthesis."},
         {"1+2)", "Mismatched parenthesis."},
         {"1.2.3", "Invalid double"},
