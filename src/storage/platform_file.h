@@ -43,7 +43,9 @@ ReadStatus readWholeFile(const std::string& path, std::string& bytes, std::strin
 
 // Replaces the file at `path` so that a crash at any moment leaves either the
 // old or the new content: a uniquely named temporary file in the same folder
-// is written and flushed, renamed over `path`, and the folder is flushed.
+// is written and flushed, renamed over `path`, and the folder is flushed. The
+// temporary file is named `path` + ".tmp-" + a unique suffix, so that one left
+// behind by a crash can be recognised and removed later.
 bool replaceFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
 }  // namespace numbrix::platform_file

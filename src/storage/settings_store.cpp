@@ -3,10 +3,10 @@
 
 #include "settings_codec.h"
 
+#include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QtGlobal>
 
-#include <chrono>
 #include <utility>
 
 namespace numbrix {
@@ -50,17 +50,17 @@ void SettingsStore::open() {
         return;
     }
     state_ = State::opening;
-    auto task = std::make_shared<std::packaged_task<LoadOutcome()>>([this] {
+    worker_.start([this] {
         LoadOutcome outcome = files_->load();
         if (outcome.persistent && outcome.needsRepair &&
             files_->persist(encodeSettings(outcome.document.object()))) {
             ++rewrites_;
         }
-        return outcome;
-    });
-    loading_ = task->get_future();
-    worker_.start([this, task] {
-        (*task)();
+        {
+            QMutexLocker lock(&loadMutex_);
+            loaded_ = std::move(outcome);
+        }
+        loadDone_.wakeAll();
         QMetaObject::invokeMethod(this, &SettingsStore::finishOpen, Qt::QueuedConnection);
     });
 }
@@ -72,11 +72,15 @@ bool SettingsStore::waitUntilOpen(int timeoutMs) {
     if (state_ == State::notOpened) {
         return false;
     }
-    if (timeoutMs < 0) {
-        loading_.wait();
-    } else if (loading_.wait_for(std::chrono::milliseconds(timeoutMs)) !=
-               std::future_status::ready) {
-        return false;
+    {
+        const QDeadlineTimer deadline =
+            timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
+        QMutexLocker lock(&loadMutex_);
+        while (!loaded_.has_value()) {
+            if (!loadDone_.wait(&loadMutex_, deadline)) {
+                return false;
+            }
+        }
     }
     finishOpen();
     return true;
@@ -86,7 +90,12 @@ void SettingsStore::finishOpen() {
     if (state_ != State::opening) {
         return;  // already finished by waitUntilOpen()
     }
-    LoadOutcome outcome = loading_.get();
+    LoadOutcome outcome;
+    {
+        QMutexLocker lock(&loadMutex_);
+        outcome = std::move(*loaded_);
+        loaded_.reset();
+    }
     persistent_ = outcome.persistent;
     SettingsDocument early = std::exchange(document_, std::move(outcome.document));
     for (const auto& [key, value] : early.object().items()) {

@@ -5,12 +5,13 @@
 #include "settings_document.h"
 #include "settings_files.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <atomic>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -81,7 +82,11 @@ private:
     SettingsDocument document_;
 
     std::unique_ptr<SettingsFiles> files_;  // used on the worker only
-    std::future<LoadOutcome> loading_;
+    // Handed over by the opening job. (Qt's wait condition rather than the
+    // standard one: the thread sanitizer here understands only the former.)
+    QMutex loadMutex_;
+    QWaitCondition loadDone_;
+    std::optional<LoadOutcome> loaded_;
 
     // The snapshot the next rewrite job will write. A job that has not started
     // yet takes whatever snapshot is newest when it does, so a busy disk never
