@@ -71,5 +71,19 @@ cmake -S . -B "$build" -G Ninja \
   -DNUMBRIX_PURE_ONLY=ON -DNUMBRIX_BENCH=OFF
 cmake --build "$build" -j"$jobs"
 
+# Qt for Windows is not available here, so the Qt glue cannot be linked; it is
+# at least compiled for Windows against this machine's Qt 6 headers.
+qt_headers="$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || true)"
+if [ -n "$qt_headers" ] && [ -d "$qt_headers/QtGui" ]; then
+  glue=(src/host/windows/system_theme_follower.cpp)
+  if [ -f src/host/close_on_signal.h ]; then glue+=(src/host/windows/close_on_signal_windows.cpp); fi
+  x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes \
+    -DUNICODE -D_UNICODE -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" \
+    -Isrc/host "${glue[@]}"
+  echo "Qt glue compiles for Windows against $(qtpaths6 --query QT_VERSION) headers"
+else
+  echo "Qt 6 headers not installed: Qt glue not compiled" >&2
+fi
+
 cd "$build"
 ctest --output-on-failure -j"$jobs" --timeout 300
