@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -222,8 +223,10 @@ TEST_F(WindowsFileTest, AtomicReplaceWaitsForABriefBlockerAndGivesUpOnAStuckOne)
 
     const HANDLE brief = openWithoutDeleteSharing();
     ASSERT_NE(brief, INVALID_HANDLE_VALUE);
-    std::thread release([brief] {
+    std::vector<std::wstring> duringReplace;
+    std::thread release([&] {
         std::this_thread::sleep_for(300ms);
+        duringReplace = filesInFolder();
         ::CloseHandle(brief);
     });
     std::string error;
@@ -231,6 +234,11 @@ TEST_F(WindowsFileTest, AtomicReplaceWaitsForABriefBlockerAndGivesUpOnAStuckOne)
     release.join();
     EXPECT_TRUE(replaced) << error;
     EXPECT_EQ(contentOf(L"store.bak"), "{\"a\":\"2\"}");
+    // The store recognises a temporary left by a crash by this name.
+    ASSERT_EQ(duringReplace.size(), 2u);
+    const std::wstring& temporary =
+        duringReplace[0] == L"store.bak" ? duringReplace[1] : duringReplace[0];
+    EXPECT_EQ(temporary.rfind(L"store.bak.tmp-", 0), 0u) << windows::utf16ToUtf8(temporary.c_str());
 
     const HANDLE stuck = openWithoutDeleteSharing();
     ASSERT_NE(stuck, INVALID_HANDLE_VALUE);
@@ -238,6 +246,22 @@ TEST_F(WindowsFileTest, AtomicReplaceWaitsForABriefBlockerAndGivesUpOnAStuckOne)
     ::CloseHandle(stuck);
     EXPECT_EQ(contentOf(L"store.bak"), "{\"a\":\"2\"}");
     EXPECT_EQ(filesInFolder(), std::vector<std::wstring>{L"store.bak"});  // temporary removed
+}
+
+// The store builds its paths with forward slashes, which Windows accepts too.
+TEST_F(WindowsFileTest, ForwardSlashPathsWork) {
+    std::string data = path(L"data.gs");
+    std::string backup = path(L"store.bak");
+    for (std::string* p : {&data, &backup}) {
+        std::replace(p->begin(), p->end(), '\\', '/');
+    }
+    DataFile file;
+    std::string error;
+    ASSERT_TRUE(file.open(data, error)) << error;
+    ASSERT_TRUE(file.replaceContent("{\"k\":\"v\"}", error)) << error;
+    ASSERT_TRUE(replaceFileAtomically(backup, "{\"k\":\"v\"}", error)) << error;
+    EXPECT_EQ(contentOf(L"data.gs"), "{\"k\":\"v\"}");
+    EXPECT_EQ(contentOf(L"store.bak"), "{\"k\":\"v\"}");
 }
 
 TEST_F(WindowsFileTest, AtomicReplaceIntoMissingFolderFails) {
