@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+#ifndef NOMINMAX
+#define NOMINMAX  // keeps std::min usable with MSVC's windows.h
+#endif
 #include <windows.h>
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 
 #include "settings_codec.h"
 
-#include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include <chrono>
 #include <utility>
 
 namespace numbrix {
@@ -57,10 +57,10 @@ void SettingsStore::open() {
             ++rewrites_;
         }
         {
-            QMutexLocker lock(&loadMutex_);
+            std::lock_guard lock(loadMutex_);
             loaded_ = std::move(outcome);
         }
-        loadDone_.wakeAll();
+        loadDone_.notify_all();
         QMetaObject::invokeMethod(this, &SettingsStore::finishOpen, Qt::QueuedConnection);
     });
 }
@@ -73,13 +73,12 @@ bool SettingsStore::waitUntilOpen(int timeoutMs) {
         return false;
     }
     {
-        const QDeadlineTimer deadline =
-            timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
-        QMutexLocker lock(&loadMutex_);
-        while (!loaded_.has_value()) {
-            if (!loadDone_.wait(&loadMutex_, deadline)) {
-                return false;
-            }
+        std::unique_lock lock(loadMutex_);
+        const auto loaded = [this] { return loaded_.has_value(); };
+        if (timeoutMs < 0) {
+            loadDone_.wait(lock, loaded);
+        } else if (!loadDone_.wait_for(lock, std::chrono::milliseconds(timeoutMs), loaded)) {
+            return false;
         }
     }
     finishOpen();
@@ -92,7 +91,7 @@ void SettingsStore::finishOpen() {
     }
     LoadOutcome outcome;
     {
-        QMutexLocker lock(&loadMutex_);
+        std::lock_guard lock(loadMutex_);
         outcome = std::move(*loaded_);
         loaded_.reset();
     }

@@ -5,13 +5,12 @@
 #include "settings_document.h"
 #include "settings_files.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -82,10 +81,9 @@ private:
     SettingsDocument document_;
 
     std::unique_ptr<SettingsFiles> files_;  // used on the worker only
-    // Handed over by the opening job. (Qt's wait condition rather than the
-    // standard one: the thread sanitizer here understands only the former.)
-    QMutex loadMutex_;
-    QWaitCondition loadDone_;
+    // Handed over by the opening job.
+    std::mutex loadMutex_;
+    std::condition_variable loadDone_;
     std::optional<LoadOutcome> loaded_;
 
     // The snapshot the next rewrite job will write. A job that has not started

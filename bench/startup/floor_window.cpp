@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// The reference programs of the start-up benchmark: a window showing one
+// rectangle, optionally prepared for a web view the usual way
+// (QtWebView::initialize() before the application object). Prints the same
+// first-frame line as quantora.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtWebView/QtWebView>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const bool webView = argc > 1 && std::strcmp(argv[1], "--web-view") == 0;
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    if (webView) {
+        QtWebView::initialize();
+    }
+    QGuiApplication app(argc, argv);
+    QQuickWindow window;
+    window.setGeometry(10, 10, 980, 760);
+    window.setColor(Qt::white);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nRectangle { width: 200; height: 100; color: \"#FF9800\" }",
+                      QUrl());
+    auto* rectangle = qobject_cast<QQuickItem*>(component.create());
+    if (rectangle == nullptr) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    rectangle->setParent(window.contentItem());
+    rectangle->setParentItem(window.contentItem());
+    bool reported = false;
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&] {
+            if (!reported) {
+                reported = true;
+                std::fprintf(stderr, "first frame presented after %lld ms\n",
+                             static_cast<long long>(sinceStart.elapsed()));
+                std::fflush(stderr);
+            }
+        },
+        Qt::QueuedConnection);
+    window.show();
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+
+namespace numbrix {
+
+// Tells the controller registry when a page is pushed above the shell and
+// when it is gone, so controllers registered by that page are discarded with
+// it. Used by the frame's page stack.
+class PageTracker : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+
+public:
+    using QObject::QObject;
+
+    int depth() const;
+
+    // Call before the page's item is created, so the controllers it obtains
+    // while building belong to it.
+    Q_INVOKABLE void pagePushed(const QString& name);
+    // Call with the popped page's item: its controllers are discarded once
+    // the item is destroyed (after its exit transition), never while it is
+    // still drawn.
+    Q_INVOKABLE void pageClosing(QObject* pageItem);
+
+signals:
+    void depthChanged();
+
+private:
+    void popOne();
+};
+
+}  // namespace numbrix

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "core/qml_controllers.h"
+
+#include <QLoggingCategory>
+#include <QQmlEngine>
+
+#include "core/controller_factory.h"
+
+namespace numbrix {
+
+Q_LOGGING_CATEGORY(lcControllers, "numbrix.controllers")
+
+QObject* QmlControllers::get(const QString& name) const {
+    Controller* controller = obtainController(name, ControllerRegistry::instance());
+    if (controller == nullptr) {
+        qCWarning(lcControllers) << "no controller registered under" << name;
+        return nullptr;
+    }
+    // The registry owns every controller; QML must never collect one.
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+    return controller;
+}
+
+}  // namespace numbrix

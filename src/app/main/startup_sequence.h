@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "core/host_services.h"
+
+namespace numbrix {
+
+inline constexpr const char* kAppTitle = "Numbrix";
+inline constexpr double kMinimumWindowWidth = 520.0;
+inline constexpr double kMinimumWindowHeight = 680.0;
+
+// The parts of start-up that touch the settings files and the QML engine,
+// passed in so the order of the steps can be checked with fakes.
+struct StartupSteps {
+    // Opens the settings store; calls `opened` on the UI thread once it is.
+    std::function<void(std::function<void()> opened)> openSettings;
+    // Builds the frame; an empty text on success, else what went wrong.
+    std::function<QString()> showFrame;
+};
+
+// The application's start-up, in order: wait for the connectivity query
+// (logging "No Internet Connection" when offline; a failed query is logged
+// and tolerated), send the window title and the minimum size without waiting,
+// open the settings store and wait, then build the frame and let the host
+// show the window.
+void runStartup(const HostServices& services, StartupSteps steps);
+
+}  // namespace numbrix

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Numbrix
+
+// The narrow layout's tab bar: a white rounded card with a faint border and a
+// shadow below, four equally wide tab buttons.
+Item {
+    id: bar
+
+    required property var controller
+
+    implicitHeight: card.height
+
+    SoftShadow {
+        anchors.fill: card
+        anchors.margins: -extent
+        radius: card.radius
+        blur: 24
+        offsetY: 8
+        color: Qt.rgba(0, 0, 0, 0.09)
+    }
+
+    Rectangle {
+        id: card
+        width: parent.width
+        height: row.implicitHeight + 16
+        radius: 18
+        color: "white"
+        border.width: 1
+        border.color: Qt.rgba(0, 0, 0, 0.06)
+
+        Row {
+            id: row
+            y: 8
+            width: parent.width
+
+            Repeater {
+                model: NavTabs.tabs.length
+                FloatingTabButton {
+                    required property int index
+                    width: row.width / NavTabs.tabs.length
+                    tab: index
+                    selected: bar.controller.selectedIndex === index
+                    onClicked: bar.controller.changePage(index)
+                }
+            }
+        }
+    }
+}

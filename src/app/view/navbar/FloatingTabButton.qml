@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import Numbrix
+
+// A tab of the floating bar: icon, label and the indicator bar below.
+AbstractButton {
+    id: button
+
+    property int tab: 0
+    property bool selected: false
+    readonly property color tint: selected ? Theme.accent : Theme.tabInactive
+
+    focusPolicy: Qt.NoFocus
+    implicitHeight: column.implicitHeight
+    text: NavTabs.tabs[tab].label
+    Accessible.role: Accessible.PageTab
+    Accessible.name: text
+    Accessible.selected: selected
+
+    contentItem: Item {
+        Column {
+            id: column
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 3
+
+            // The two icons cross-fade when the selection changes.
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 22
+                height: 22
+                IconImage {
+                    anchors.fill: parent
+                    sourceSize: Qt.size(22, 22)
+                    source: NavTabs.outlinedIcon(button.tab)
+                    color: Theme.tabInactive
+                    opacity: button.selected ? 0 : 1
+                    Behavior on opacity { NumberAnimation { duration: 200 } }
+                }
+                IconImage {
+                    anchors.fill: parent
+                    sourceSize: Qt.size(22, 22)
+                    source: NavTabs.selectedIcon(button.tab)
+                    color: Theme.accent
+                    opacity: button.selected ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 200 } }
+                }
+            }
+
+            Label {
+                objectName: "tabLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: button.text
+                color: button.tint
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                font.weight: button.selected ? Font.Bold : Font.Medium
+            }
+
+            Rectangle {
+                objectName: "tabIndicator"
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 3
+                radius: 1.5
+                width: button.selected ? 18 : 0
+                color: Theme.accent
+                Behavior on width { NumberAnimation { duration: 220 } }
+            }
+        }
+    }
+}

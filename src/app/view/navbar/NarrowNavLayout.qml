@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import Numbrix
+
+// Paged view of the four tab screens under a floating tab bar; the settings
+// screen also slides in as a drawer from the left edge.
+Item {
+    id: narrow
+
+    required property var controller
+
+    ListView {
+        id: pager
+        objectName: "pager"
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        boundsBehavior: Flickable.StopAtBounds
+        // Keep every page alive while swiping, as the pages hold screens.
+        cacheBuffer: Math.max(0, width * NavTabs.tabs.length)
+        clip: true
+        model: NavTabs.tabs.length
+
+        delegate: TabScreen {
+            required property int index
+            width: pager.width
+            height: pager.height
+            tab: index
+            calculatorKind: narrow.controller.calculatorKind
+        }
+
+        onMovementEnded: {
+            if (width > 0)
+                narrow.controller.onPageChanged(Math.round(contentX / width))
+        }
+        onWidthChanged: narrow.showSelectedPage()
+    }
+
+    NumberAnimation {
+        id: pageAnimation
+        target: pager
+        property: "contentX"
+        duration: Theme.pageAnimationDuration
+        easing.type: Easing.InOutQuad
+    }
+
+    function showSelectedPage() {
+        pageAnimation.stop()
+        pager.contentX = narrow.controller.selectedIndex * pager.width
+    }
+
+    Connections {
+        target: narrow.controller
+        function onPageAnimationRequested(index) {
+            pageAnimation.stop()
+            pageAnimation.to = index * pager.width
+            pageAnimation.start()
+        }
+    }
+
+    FloatingTabBar {
+        objectName: "floatingTabBar"
+        anchors.top: parent.top
+        anchors.topMargin: 10
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 15
+        anchors.rightMargin: 15
+        controller: narrow.controller
+    }
+
+    Drawer {
+        id: settingsDrawer
+        objectName: "settingsDrawer"
+        edge: Qt.LeftEdge
+        width: Math.min(narrow.width * 0.8, 360)
+        height: narrow.height
+        interactive: narrow.visible
+        background: Rectangle { color: Theme.background }
+
+        TabScreen {
+            anchors.fill: parent
+            tab: 3
+        }
+    }
+
+    Component.onCompleted: showSelectedPage()
+}

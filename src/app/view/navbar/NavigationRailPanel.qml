@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Numbrix
+
+// The wide layout's rail: a white panel with a faint right border and a soft
+// shadow, the four tabs from the top.
+Item {
+    id: panel
+
+    required property var controller
+
+    implicitWidth: 80
+
+    SoftShadow {
+        anchors.fill: surface
+        anchors.margins: -extent
+        blur: 10
+        offsetX: 2
+        color: Qt.rgba(0, 0, 0, 0.08)
+    }
+
+    Rectangle {
+        id: surface
+        anchors.fill: parent
+        color: "white"
+
+        Rectangle {
+            anchors.right: parent.right
+            width: 1
+            height: parent.height
+            color: Qt.rgba(0, 0, 0, 0.05)
+        }
+    }
+
+    Column {
+        objectName: "railColumn"
+        y: 12
+        width: parent.width
+        spacing: 4
+
+        Repeater {
+            model: NavTabs.tabs.length
+            RailDestination {
+                required property int index
+                width: panel.width
+                tab: index
+                selected: panel.controller.selectedIndex === index
+                onClicked: panel.controller.changePage(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import Numbrix
+
+// One tab of the navigation rail: icon in a pill, label always shown.
+AbstractButton {
+    id: destination
+
+    property int tab: 0
+    property bool selected: false
+
+    focusPolicy: Qt.NoFocus
+    implicitWidth: 80
+    implicitHeight: column.implicitHeight + 12
+    text: NavTabs.tabs[tab].label
+    Accessible.role: Accessible.PageTab
+    Accessible.name: text
+    Accessible.selected: selected
+
+    contentItem: Item {
+        Column {
+            id: column
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 6
+            spacing: 4
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 56
+                height: 32
+                radius: 16
+                color: destination.selected ? Theme.secondaryContainer
+                     : destination.hovered ? Qt.rgba(0, 0, 0, 0.05) : "transparent"
+
+                IconImage {
+                    anchors.centerIn: parent
+                    sourceSize: Qt.size(24, 24)
+                    source: destination.selected ? NavTabs.selectedIcon(destination.tab)
+                                                 : NavTabs.outlinedIcon(destination.tab)
+                    color: destination.selected ? Theme.accent : Theme.railLabel
+                }
+            }
+
+            Label {
+                objectName: "railLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: destination.text
+                color: destination.selected ? Theme.accent : Theme.railLabel
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                font.bold: destination.selected
+            }
+        }
+    }
+}

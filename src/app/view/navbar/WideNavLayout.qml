@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Numbrix
+
+// Rail at the left, the selected tab's screen in a centred column at most
+// 500 wide.
+Item {
+    id: wide
+
+    required property var controller
+
+    NavigationRailPanel {
+        id: rail
+        objectName: "navigationRail"
+        z: 1
+        height: parent.height
+        controller: wide.controller
+    }
+
+    Item {
+        id: content
+        anchors.left: rail.right
+        anchors.right: parent.right
+        height: parent.height
+
+        TabScreen {
+            objectName: "wideContent"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, Theme.contentMaxWidth)
+            height: parent.height
+            tab: wide.controller.selectedIndex
+            calculatorKind: wide.controller.calculatorKind
+        }
+    }
+}

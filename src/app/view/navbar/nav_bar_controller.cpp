@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "view/navbar/nav_bar_controller.h"
+
+#include "core/controller_factory.h"
+
+namespace numbrix {
+
+bool NavBarController::select(int index) {
+    // An index outside the four tabs would leave the shell with nothing to
+    // show, so it is refused rather than clamped.
+    if (index < 0 || index >= kTabCount) {
+        return false;
+    }
+    if (index != selectedIndex_) {
+        selectedIndex_ = index;
+        emit selectedIndexChanged();
+    }
+    return true;
+}
+
+void NavBarController::changePage(int index) {
+    if (select(index)) {
+        emit pageAnimationRequested(index);
+    }
+}
+
+void NavBarController::onPageChanged(int index) {
+    select(index);
+}
+
+void NavBarController::changeCalculator(const QString& kind) {
+    if ((kind != kStandard && kind != kScientific) || kind == calculatorKind_) {
+        return;
+    }
+    calculatorKind_ = kind;
+    emit calculatorKindChanged();
+}
+
+NUMBRIX_REGISTER_CONTROLLER(NavBarController)
+
+}  // namespace numbrix

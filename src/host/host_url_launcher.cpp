@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "host_url_launcher.h"
+
+#include <QDesktopServices>
+
+namespace numbrix::host {
+
+bool HostUrlLauncher::launchUrl(const QUrl& url) {
+    return url.isValid() && !url.isRelative() && QDesktopServices::openUrl(url);
+}
+
+}  // namespace numbrix::host

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/host_services.h"
+
+namespace numbrix::host {
+
+// Opens addresses with the desktop's default handler.
+class HostUrlLauncher final : public UrlLauncher {
+public:
+    bool launchUrl(const QUrl& url) override;
+};
+
+}  // namespace numbrix::host

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// quantora: owns the process, the event loop and the top-level window, starts
+// Qt Quick, provides the platform services and hands over to the application
+// library. No application logic lives here.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app_library.h"
+#include "close_on_signal.h"
+#include "host_connectivity.h"
+#include "host_url_launcher.h"
+#include "host_web_view.h"
+#include "host_window_control.h"
+#include "scene_graph_backend.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcHost, "numbrix.host.main", QtInfoMsg)
+
+constexpr int kWindowX = 10;
+constexpr int kWindowY = 10;
+constexpr int kWindowWidth = 980;
+constexpr int kWindowHeight = 760;
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "quantora: %s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+
+    // The application object strips options it knows (-reverse, -style ...)
+    // from argv, so the application's arguments are copied first, unchanged.
+    std::vector<std::string> appArguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+
+    numbrix::host::chooseSceneGraphBackend();
+    numbrix::host::prepareWebViewBeforeApp();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Numbrix"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Numbrix"));
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.setTitle(QStringLiteral("Numbrix"));
+    window.setGeometry(kWindowX, kWindowY, kWindowWidth, kWindowHeight);
+    window.setColor(QColor(0xF6, 0xF7, 0xF9));
+    QObject::connect(&window, &QQuickWindow::sceneGraphError, &app,
+                     [](QQuickWindow::SceneGraphError, const QString& message) {
+                         std::fprintf(stderr, "quantora: cannot draw the window: %s\n",
+                                      message.toLocal8Bit().constData());
+                         QCoreApplication::exit(1);
+                     });
+    QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit);
+    QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit);
+
+    // The platform services, registered before the application starts.
+    numbrix::host::HostConnectivity connectivity;
+    numbrix::host::HostUrlLauncher urlLauncher;
+    numbrix::host::HostWebView webView;
+    numbrix::host::HostWindowControl windowControl(window, sinceStart);
+    numbrix::HostServices services;
+    services.connectivity = &connectivity;
+    qCDebug(lcHost) << "registered connectivity";
+    services.urlLauncher = &urlLauncher;
+    qCDebug(lcHost) << "registered URL launcher";
+    services.webView = &webView;
+    qCDebug(lcHost) << "registered web view";
+    services.window = &windowControl;
+    qCDebug(lcHost) << "registered window size";
+
+    numbrix::host::AppLibrary library(QCoreApplication::applicationDirPath());
+    numbrix::AppEntryFunction entry = library.load();
+    if (entry == nullptr) {
+        return fail(QStringLiteral("cannot load the application library: ") +
+                    library.errorString());
+    }
+
+    std::vector<const char*> texts;
+    texts.reserve(appArguments.size());
+    for (const std::string& text : appArguments) {
+        texts.push_back(text.c_str());
+    }
+    if (entry(&services, &engine, &window, static_cast<int>(texts.size()), texts.data()) != 0) {
+        return fail(QStringLiteral("the application could not start"));
+    }
+
+    numbrix::host::closeWindowOnTerminationSignals(window);
+    // The window (declared after the engine) goes first, taking the frame's
+    // items with it, then the engine.
+    return QGuiApplication::exec();
+}

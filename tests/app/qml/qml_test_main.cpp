@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQuickTest>
+
+#include "core/host_services.h"
+#include "fake_connectivity.h"
+#include "main/app_fonts.h"
+
+namespace {
+
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable() {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        numbrix::loadAppFonts();
+        numbrix::HostServices services;
+        services.connectivity = &connectivity_;
+        numbrix::installHostServices(services);
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("fakeConnectivity"),
+                                                  &connectivity_);
+    }
+
+private:
+    numbrix::test::FakeConnectivity connectivity_;
+};
+
+}  // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(app_qml_tests, Setup)
+
+#include "qml_test_main.moc"

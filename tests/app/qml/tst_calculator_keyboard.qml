@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Numbrix
+
+// The calculators inside the navigation shell: the keyboard, the "sc" key
+// and the screens kept across tabs and layouts.
+Item {
+    id: root
+    width: 980
+    height: 760
+
+    Component {
+        id: shellComponent
+        CalculatorNavBar {}
+    }
+    Component {
+        id: textFieldComponent
+        TextField {}
+    }
+    Component {
+        id: dialogComponent
+        Popup { modal: true; focus: true; width: 200; height: 100 }
+    }
+    Component {
+        id: noticeComponent
+        Popup { modal: false; focus: false; width: 200; height: 40 }
+    }
+
+    TestCase {
+        name: "CalculatorKeyboard"
+        when: windowShown
+
+        readonly property var standard: Controllers.get("CalculatorController")
+        readonly property var scientific: Controllers.get("ScientificControllers")
+        readonly property var navigation: Controllers.get("NavBarController")
+
+        function init() {
+            standard.onButtonClick("AC")
+            scientific.onButtonClick("AC")
+            navigation.onPageChanged(0)
+            navigation.changeCalculator("standard")
+        }
+
+        function makeShell(width) {
+            const shell = createTemporaryObject(shellComponent, root, { width: width || 980, height: 760 })
+            verify(shell)
+            waitForRendering(shell)
+            verify(shell.activeFocus)
+            return shell
+        }
+
+        function type(keys) {
+            for (const k of keys)
+                keyClick(k.key, k.modifiers === undefined ? Qt.NoModifier : k.modifiers)
+        }
+
+        // 1, 2, the keypad's multiply key, 3 and the keypad's Enter.
+        readonly property var multiplyKeys: [
+            { key: Qt.Key_1 }, { key: Qt.Key_2 },
+            { key: Qt.Key_Asterisk, modifiers: Qt.KeypadModifier },
+            { key: Qt.Key_3 }, { key: Qt.Key_Enter, modifiers: Qt.KeypadModifier }
+        ]
+
+        function test_typingReachesTheShownCalculator_data() {
+            return [{ tag: "standard", kind: "standard" }, { tag: "scientific", kind: "scientific" }]
+        }
+
+        function test_typingReachesTheShownCalculator(data) {
+            const shell = makeShell()
+            navigation.changeCalculator(data.kind)
+            const target = data.kind === "scientific" ? scientific : standard
+            const other = data.kind === "scientific" ? standard : scientific
+            type(multiplyKeys)
+            compare(target.result, "36")
+            compare(target.history, ["12×3", "= 36"])
+            compare(other.history, [], "the other calculator is not touched")
+            const screen = data.kind === "scientific" ? CalculatorScreens.scientific
+                                                      : CalculatorScreens.standard
+            compare(findChild(screen, "resultLine").text, "36")
+        }
+
+        function test_mainKeyboardKeys_data() {
+            return [
+                { tag: "shifted digit still types the digit",
+                  keys: [{ key: Qt.Key_8, modifiers: Qt.ShiftModifier }], expression: "8" },
+                { tag: "keypad digits and operators",
+                  keys: [{ key: Qt.Key_9, modifiers: Qt.KeypadModifier },
+                         { key: Qt.Key_Slash, modifiers: Qt.KeypadModifier },
+                         { key: Qt.Key_4, modifiers: Qt.KeypadModifier },
+                         { key: Qt.Key_Minus, modifiers: Qt.KeypadModifier },
+                         { key: Qt.Key_1, modifiers: Qt.KeypadModifier },
+                         { key: Qt.Key_Plus, modifiers: Qt.KeypadModifier },
+                         { key: Qt.Key_Period, modifiers: Qt.KeypadModifier }, { key: Qt.Key_5 }],
+                  expression: "9÷4-1+0.5" },
+                { tag: "slash, percent and backspace",
+                  keys: [{ key: Qt.Key_6 }, { key: Qt.Key_Slash }, { key: Qt.Key_3 },
+                         { key: Qt.Key_Backspace }, { key: Qt.Key_2 }, { key: Qt.Key_Percent }],
+                  expression: "6÷2%" },
+                { tag: "keys without a label pass by",
+                  keys: [{ key: Qt.Key_7 }, { key: Qt.Key_S }, { key: Qt.Key_ParenLeft },
+                         { key: Qt.Key_F5 }, { key: Qt.Key_Left }], expression: "7" }
+            ]
+        }
+
+        function test_mainKeyboardKeys(data) {
+            makeShell()
+            type(data.keys)
+            compare(standard.expression, data.expression)
+        }
+
+        function test_equalsKeyAndReturn() {
+            makeShell()
+            type([{ key: Qt.Key_2 }, { key: Qt.Key_Plus }, { key: Qt.Key_2 }, { key: Qt.Key_Equal }])
+            compare(standard.result, "4")
+            compare(standard.resultShown, true)
+            type([{ key: Qt.Key_Plus }, { key: Qt.Key_1 }, { key: Qt.Key_Return }])
+            compare(standard.result, "5")
+        }
+
+        function test_escapeAndDelete_data() {
+            return [{ tag: "standard", kind: "standard" }, { tag: "scientific", kind: "scientific" }]
+        }
+
+        function test_escapeAndDelete(data) {
+            makeShell()
+            navigation.changeCalculator(data.kind)
+            const target = data.kind === "scientific" ? scientific : standard
+            type(multiplyKeys.concat([{ key: Qt.Key_7 }]))
+            keyClick(Qt.Key_Escape)
+            compare(target.expression, "")
+            compare(target.history.length, 2, "the first Escape keeps the history")
+            keyClick(Qt.Key_Escape)
+            compare(target.history, [], "a second Escape clears the history")
+
+            type(multiplyKeys.concat([{ key: Qt.Key_7 }]))
+            keyClick(Qt.Key_Delete)
+            compare(target.expression, "")
+            compare(target.history, [], "Delete always clears the history")
+        }
+
+        function test_keysIgnored_data() {
+            return [
+                { tag: "Menu tab", tab: 1 },
+                { tag: "Currency tab", tab: 2 },
+                { tag: "Settings tab", tab: 3 },
+                { tag: "release only", tab: 0, releaseOnly: true },
+                { tag: "page above the shell", tab: 0, page: true },
+                { tag: "text field focused", tab: 0, textField: true },
+                { tag: "modal dialog open", tab: 0, dialog: true }
+            ]
+        }
+
+        function test_keysIgnored(data) {
+            const shell = makeShell()
+            keyClick(Qt.Key_5)
+            compare(standard.expression, "5")
+            navigation.changePage(data.tab)
+            if (data.page)
+                PageTracker.pagePushed("SomeToolPage")
+            if (data.textField)
+                createTemporaryObject(textFieldComponent, shell).forceActiveFocus()
+            const dialog = data.dialog ? createTemporaryObject(dialogComponent, shell) : null
+            if (dialog) {
+                dialog.open()
+                tryCompare(dialog, "opened", true)
+            }
+
+            if (data.releaseOnly) {
+                keyRelease(Qt.Key_6)
+                keyRelease(Qt.Key_Escape)
+            } else {
+                for (const k of [Qt.Key_6, Qt.Key_Escape, Qt.Key_Delete, Qt.Key_Enter])
+                    keyClick(k)
+            }
+            if (data.page)
+                PageTracker.pageClosing(null)
+            compare(standard.expression, "5")
+            compare(standard.result, "5")
+        }
+
+        function test_passingNoticeLeavesTheKeyboardToTheCalculator() {
+            const shell = makeShell()
+            const notice = createTemporaryObject(noticeComponent, shell)
+            notice.open()
+            tryCompare(notice, "opened", true)
+            keyClick(Qt.Key_4)
+            compare(standard.expression, "4")
+        }
+
+        function test_scSwitchesAndKeepsTheScreens_data() {
+            return [{ tag: "wide", width: 980 }, { tag: "narrow", width: 560 }]
+        }
+
+        function test_scSwitchesAndKeepsTheScreens(data) {
+            const shell = makeShell(data.width)
+            const standardScreen = CalculatorScreens.standard
+            verify(standardScreen && standardScreen.visible)
+            for (const label of ["4", "×", "2", "=", "1"])
+                mouseClick(findChild(standardScreen, "key:" + label))
+
+            mouseClick(findChild(standardScreen, "key:sc"))
+            compare(navigation.calculatorKind, "scientific")
+            const scientificScreen = CalculatorScreens.scientific
+            verify(scientificScreen && scientificScreen.visible)
+            verify(!standardScreen.visible)
+            mouseClick(findChild(scientificScreen, "key:2nd"))
+            compare(scientific.isSecondFunction, true)
+            compare(standard.expression, "1", "the standard calculator is not told")
+
+            mouseClick(findChild(scientificScreen, "key:sc"))
+            compare(navigation.calculatorKind, "standard")
+            compare(CalculatorScreens.standard, standardScreen, "the same screen comes back")
+            verify(standardScreen.visible)
+            compare(findChild(standardScreen, "expressionLine").text, "1")
+
+            // Other tabs and the other layout show the same screens again.
+            navigation.changePage(2)
+            navigation.changePage(0)
+            shell.width = data.width >= 650 ? 560 : 980
+            waitForRendering(shell)
+            compare(CalculatorScreens.standard, standardScreen)
+            tryCompare(standardScreen, "visible", true)
+            compare(findChild(standardScreen, "expressionLine").text, "1")
+            navigation.changeCalculator("scientific")
+            compare(CalculatorScreens.scientific, scientificScreen)
+            compare(findChild(scientificScreen, "key:sin").text, "sin⁻¹")
+            scientific.onButtonClick("2nd")
+        }
+    }
+}

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Numbrix
+
+Item {
+    id: root
+    width: 980
+    height: 760
+
+    Component {
+        id: standardComponent
+        CalculatorView {}
+    }
+    Component {
+        id: scientificComponent
+        ScientificCalculator {}
+    }
+
+    TestCase {
+        name: "CalculatorScreens"
+        when: windowShown
+
+        readonly property var standard: Controllers.get("CalculatorController")
+        readonly property var scientific: Controllers.get("ScientificControllers")
+        readonly property var navigation: Controllers.get("NavBarController")
+
+        // The controllers live for the whole run: every case starts from an
+        // empty display, no history, degrees and the first functions.
+        function init() {
+            standard.onButtonClick("AC")
+            scientific.onButtonClick("AC")
+            if (!scientific.isDegree)
+                scientific.onButtonClick("deg")
+            if (scientific.isSecondFunction)
+                scientific.onButtonClick("2nd")
+            navigation.onPageChanged(0)
+            navigation.changeCalculator("standard")
+        }
+
+        function makeScreen(kind, width) {
+            const screen = createTemporaryObject(
+                kind === "scientific" ? scientificComponent : standardComponent, root,
+                { width: width || 500, height: 760 })
+            verify(screen)
+            waitForRendering(screen)
+            return screen
+        }
+
+        function key(screen, label) {
+            const found = findChild(screen, "key:" + label)
+            verify(found, "key " + label)
+            return found
+        }
+
+        function click(screen, labels) {
+            for (const label of labels)
+                mouseClick(key(screen, label))
+        }
+
+        function line(screen, name) {
+            return findChild(screen, name)
+        }
+
+        // The history lines the display shows, oldest first.
+        function historyLines(screen) {
+            const display = findChild(screen, "display")
+            display.forceLayout()
+            const lines = []
+            for (let i = 0; i < display.count; ++i)
+                lines.unshift(display.itemAtIndex(i).text)
+            return lines
+        }
+
+        function test_multiplyAndEquals_data() {
+            return [{ tag: "standard", kind: "standard", weight: Font.Medium },
+                    { tag: "scientific", kind: "scientific", weight: Font.Bold }]
+        }
+
+        function test_multiplyAndEquals(data) {
+            const screen = makeScreen(data.kind)
+            const expression = line(screen, "expressionLine")
+            const result = line(screen, "resultLine")
+            compare(expression.text, "0")
+            compare(result.text, "")
+            compare(key(screen, "C").text, "AC")
+
+            click(screen, ["1", "2", "×", "3"])
+            compare(expression.text, "12×3")
+            compare(expression.font.pixelSize, 35)
+            compare(expression.font.weight, data.weight)
+            compare(result.text, "= 36")
+            compare(result.font.pixelSize, 22)
+            verify(Qt.colorEqual(result.color, "black"))
+            compare(key(screen, "C").text, "C")
+
+            click(screen, ["="])
+            verify(!expression.visible, "the expression line goes after =")
+            compare(result.text, "36")
+            compare(result.font.pixelSize, 30)
+            verify(Qt.colorEqual(result.color, "#FF9800"))
+            compare(result.Accessible.name, "36")
+            compare(historyLines(screen), ["12×3", "= 36"])
+        }
+
+        function test_clearThenAllClear_data() {
+            return [{ tag: "standard", kind: "standard" }, { tag: "scientific", kind: "scientific" }]
+        }
+
+        function test_clearThenAllClear(data) {
+            const screen = makeScreen(data.kind)
+            click(screen, ["4", "+", "5", "=", "7"])
+            compare(key(screen, "C").text, "C")
+            compare(key(screen, "C").Accessible.name, "clear")
+
+            click(screen, ["C"])
+            compare(line(screen, "expressionLine").text, "0")
+            compare(line(screen, "resultLine").text, "")
+            compare(historyLines(screen), ["4+5", "= 9"], "the first press keeps the history")
+            compare(key(screen, "C").text, "AC")
+            compare(key(screen, "C").Accessible.name, "all clear")
+
+            click(screen, ["C"])
+            compare(historyLines(screen), [])
+        }
+
+        function test_historyKeepsTheNewestLinesInView() {
+            const screen = makeScreen("standard")
+            for (let i = 0; i < 12; ++i)
+                click(screen, ["9", "×", "9", "="])
+            const display = findChild(screen, "display")
+            verify(display.contentHeight > display.height, "the history overflows the display")
+            const newest = display.itemAtIndex(0)
+            const shown = newest.mapToItem(display, 0, 0)
+            verify(shown.y >= 0 && shown.y + newest.height <= display.height,
+                   "the newest history line is in view")
+            compare(newest.text, "= 81")
+        }
+
+        function test_secondFunctionAndDegreeKeys() {
+            const screen = makeScreen("scientific")
+            const second = key(screen, "2nd")
+            const degree = key(screen, "deg")
+            verify(Qt.colorEqual(second.circleColor, "white"))
+            verify(Qt.colorEqual(second.textColor, "black"))
+            compare(degree.text, "deg")
+            compare(degree.textSize, 20)
+            compare(degree.textWeight, Font.DemiBold)
+            verify(Qt.colorEqual(degree.circleColor, CalculatorStyle.tint), "degrees are tinted")
+            compare(key(screen, "√x").text, "√")
+            compare(key(screen, "1/x").text, "¹/ₓ")
+
+            click(screen, ["2nd"])
+            compare(key(screen, "sin").text, "sin⁻¹")
+            compare(key(screen, "cos").text, "cos⁻¹")
+            compare(key(screen, "tan").Accessible.name, "inverse tangent")
+            verify(Qt.colorEqual(second.circleColor, CalculatorStyle.tint))
+            verify(Qt.colorEqual(second.textColor, "#FF9800"))
+            click(screen, ["sin"])
+            compare(line(screen, "expressionLine").text, "asin(")
+
+            click(screen, ["deg"])
+            compare(degree.text, "rad")
+            verify(Qt.colorEqual(degree.circleColor, "white"), "radians are not tinted")
+            compare(scientific.isDegree, false)
+
+            click(screen, ["C", "2nd", "sin", "√x", "1/x"])
+            compare(key(screen, "sin").text, "sin")
+            verify(line(screen, "expressionLine").text.startsWith("sin(sqrt("),
+                   line(screen, "expressionLine").text)
+        }
+
+        function test_keyLooks_data() {
+            return [
+                { tag: "standard digit", kind: "standard", label: "7", size: 24, color: "black", circle: "white", name: "seven" },
+                { tag: "standard divide", kind: "standard", label: "÷", size: 24, color: "#FF9800", circle: "white", name: "divide" },
+                { tag: "standard backspace", kind: "standard", label: "⌫", size: 24, color: "#FF9800", circle: "white", name: "backspace" },
+                { tag: "standard point", kind: "standard", label: ".", size: 24, color: "black", circle: "white", name: "point" },
+                { tag: "standard equals", kind: "standard", label: "=", size: 25, color: "white", circle: "#FF9800", name: "equals" },
+                { tag: "scientific equals", kind: "scientific", label: "=", size: 22, color: "white", circle: "#FF9800", name: "equals" },
+                { tag: "scientific sine", kind: "scientific", label: "sin", size: 22, color: "black", circle: "white", name: "sine" },
+                { tag: "scientific root", kind: "scientific", label: "√x", size: 22, color: "black", circle: "white", name: "square root" },
+                { tag: "scientific pi", kind: "scientific", label: "π", size: 22, color: "black", circle: "white", name: "pi" },
+                { tag: "scientific minus", kind: "scientific", label: "-", size: 22, color: "#FF9800", circle: "white", name: "minus" },
+                { tag: "scientific clear", kind: "scientific", label: "C", size: 22, color: "#FF9800", circle: "white", name: "all clear" }
+            ]
+        }
+
+        function test_keyLooks(data) {
+            const k = key(makeScreen(data.kind), data.label)
+            const text = findChild(k, "keyText")
+            compare(text.font.pixelSize, data.size)
+            compare(text.font.family, "Poppins")
+            verify(Qt.colorEqual(text.color, data.color), "text colour " + text.color)
+            verify(Qt.colorEqual(findChild(k, "keyCircle").color, data.circle))
+            compare(k.Accessible.name, data.name)
+        }
+
+        // Every key says something a person would read aloud, not a symbol.
+        function test_everyKeyHasASpokenName() {
+            for (const kind of ["standard", "scientific"]) {
+                const screen = makeScreen(kind)
+                for (const label of screen.keyLabels) {
+                    const name = key(screen, label).Accessible.name
+                    verify(/^[a-z][a-z ]*$/.test(name), kind + " " + label + ": " + name)
+                }
+            }
+        }
+
+        function test_swapKeyIcon() {
+            const screen = makeScreen("standard")
+            const icon = findChild(key(screen, "sc"), "keyIcon")
+            verify(icon.visible)
+            compare(icon.width, 24)
+            compare(icon.height, 24)
+            tryCompare(icon, "status", Image.Ready)
+            verify(Qt.colorEqual(icon.color, "#FF9800"))
+        }
+
+        function test_cellShape_data() {
+            const rows = []
+            // q = content width / columns; the content is the screen less two 15-pixel margins.
+            for (const c of [{ kind: "standard", columns: 4, gap: 4, threshold: 90, inset: 10 },
+                             { kind: "scientific", columns: 5, gap: 10, threshold: 80, inset: 0 }]) {
+                for (const q of [c.threshold - 10, c.threshold, c.threshold + 30]) {
+                    rows.push({ tag: c.kind + " q=" + q, kind: c.kind, width: q * c.columns + 30,
+                                columns: c.columns, gap: c.gap, inset: c.inset,
+                                ratio: q > c.threshold ? q / c.threshold : 1.1 })
+                }
+            }
+            return rows
+        }
+
+        function test_cellShape(data) {
+            const screen = makeScreen(data.kind, data.width)
+            const k = key(screen, "5")
+            const cellWidth = (data.width - 30 - (data.columns - 1) * data.gap) / data.columns
+            fuzzyCompare(k.width, cellWidth, 0.01)
+            fuzzyCompare(k.width / k.height, data.ratio, 0.001)
+            const circle = findChild(k, "keyCircle")
+            fuzzyCompare(circle.width, Math.min(k.width, k.height) - 2 * data.inset, 0.01)
+            const right = key(screen, "6").mapToItem(screen, 0, 0)
+            fuzzyCompare(right.x - k.mapToItem(screen, 0, 0).x, cellWidth + data.gap, 0.01)
+            const keypad = findChild(screen, "keypad")
+            fuzzyCompare(keypad.y + keypad.height, screen.height - 15, 0.01)
+        }
+    }
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "quantora_process.h"
+
+#include <QDeadlineTimer>
+#include <QProcessEnvironment>
+
+namespace numbrix::test {
+
+QuantoraProcess::QuantoraProcess(const QString& program, const QString& documentsDir) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("NUMBRIX_DOCUMENTS_DIR"), documentsDir);
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("numbrix.*.debug=true"));
+    process_.setProcessEnvironment(env);
+    process_.setProgram(program);
+}
+
+void QuantoraProcess::start(const QStringList& arguments) {
+    process_.setArguments(arguments);
+    process_.start();
+    process_.waitForStarted(10000);
+}
+
+void QuantoraProcess::drain() {
+    stderr_ += process_.readAllStandardError();
+}
+
+QString QuantoraProcess::lineWith(const QString& text) const {
+    for (const QString& line : stderrText().split(QLatin1Char('\n'))) {
+        if (line.contains(text)) {
+            return line;
+        }
+    }
+    return {};
+}
+
+bool QuantoraProcess::waitForLine(const QString& text, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        drain();
+        if (!lineWith(text).isEmpty()) {
+            return true;
+        }
+        if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) {
+            return false;
+        }
+        process_.waitForReadyRead(100);
+    }
+}
+
+int QuantoraProcess::waitForExit(int timeoutMs) {
+    const bool ended = process_.waitForFinished(timeoutMs);
+    drain();
+    if (!ended) {
+        process_.kill();
+        process_.waitForFinished(5000);
+        return -1;
+    }
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+int QuantoraProcess::closeAndWait(int timeoutMs) {
+    process_.terminate();
+    return waitForExit(timeoutMs);
+}
+
+}  // namespace numbrix::test
