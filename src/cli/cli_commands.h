@@ -14,5 +14,6 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 2;
 
 int runEval(const std::vector<std::string>& args);
+int runKeys(const std::vector<std::string>& args);
 
 }  // namespace numbrix::cli

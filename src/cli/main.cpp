@@ -23,6 +23,7 @@ struct Subcommand {
 // One line per subcommand.
 constexpr Subcommand kSubcommands[] = {
     {"eval", numbrix::cli::runEval},
+    {"keys", numbrix::cli::runKeys},
 };
 
 void printUsage(const std::string& problem) {

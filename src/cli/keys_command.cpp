@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// numbrix-cli keys standard|scientific [--] LABEL...: feeds the labels to a
+// fresh calculator controller and prints its state as one JSON object.
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli_commands.h"
+#include "core/controller_factory.h"
+#include "core/controller_registry.h"
+#include "view/calculator/calculator_controller.h"
+#include "view/calculator/scientific_controllers.h"
+
+namespace numbrix::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json historyJson(const QStringList& history) {
+    Json entries = Json::array();
+    for (const QString& entry : history) {
+        entries.push_back(entry.toStdString());
+    }
+    return entries;
+}
+
+template <class Calculator>
+Calculator* freshCalculator(ControllerRegistry& registry, const char* className,
+                            const std::vector<std::string>& labels) {
+    auto* calculator = static_cast<Calculator*>(obtainController(className, registry));
+    for (const std::string& label : labels) {
+        calculator->onButtonClick(QString::fromStdString(label));
+    }
+    return calculator;
+}
+
+template <class Calculator>
+Json commonState(const Calculator& calculator) {
+    Json state;
+    state["expression"] = calculator.expression().toStdString();
+    state["result"] = calculator.result().toStdString();
+    state["resultShown"] = calculator.resultShown();
+    state["history"] = historyJson(calculator.history());
+    return state;
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "numbrix-cli keys: %s (usage: keys standard|scientific [--] LABEL...)\n",
+                 message.c_str());
+    return kExitUsage;
+}
+
+}  // namespace
+
+int runKeys(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        return usageError("missing calculator kind");
+    }
+    const std::string& kind = args.front();
+    auto first = args.begin() + 1;
+    if (first != args.end() && *first == "--") {
+        ++first;  // everything after "--" is a label, even "--" itself
+    }
+    const std::vector<std::string> labels(first, args.end());
+
+    ControllerRegistry registry;
+    Json state;
+    if (kind == "standard") {
+        state = commonState(
+            *freshCalculator<CalculatorController>(registry, "CalculatorController", labels));
+    } else if (kind == "scientific") {
+        const auto& calculator =
+            *freshCalculator<ScientificControllers>(registry, "ScientificControllers", labels);
+        state = commonState(calculator);
+        state["isDegree"] = calculator.isDegree();
+        state["isSecondFunction"] = calculator.isSecondFunction();
+    } else {
+        return usageError("unknown calculator kind \"" + kind + "\"");
+    }
+    const std::string text = state.dump(-1, ' ', false) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return kExitOk;
+}
+
+}  // namespace numbrix::cli
