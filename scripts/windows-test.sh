@@ -75,12 +75,14 @@ cmake --build "$build" -j"$jobs"
 # at least compiled for Windows against this machine's Qt 6 headers.
 qt_headers="$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || true)"
 if [ -n "$qt_headers" ] && [ -d "$qt_headers/QtGui" ]; then
-  glue=(src/host/windows/system_theme_follower.cpp)
-  if [ -f src/host/close_on_signal.h ]; then glue+=(src/host/windows/close_on_signal_windows.cpp); fi
+  includes=(-I"$qt_headers")
+  for module in "$qt_headers"/Qt*; do includes+=(-I"$module"); done
+  # The host's main with its Windows start-up, and the glue it calls.
   x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes \
-    -DUNICODE -D_UNICODE -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" \
-    -Isrc/host "${glue[@]}"
-  echo "Qt glue compiles for Windows against $(qtpaths6 --query QT_VERSION) headers"
+    -DUNICODE -D_UNICODE -DNOMINMAX "${includes[@]}" -Isrc/host -Isrc/host/windows -Isrc/app \
+    src/host/main.cpp src/host/windows/system_theme_follower.cpp \
+    src/host/windows/close_on_signal_windows.cpp
+  echo "Qt glue and the host's main compile for Windows against Qt $(qtpaths6 --query QT_VERSION) headers"
 else
   echo "Qt 6 headers not installed: Qt glue not compiled" >&2
 fi

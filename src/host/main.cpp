@@ -20,6 +20,13 @@
 #include "host_window_control.h"
 #include "scene_graph_backend.h"
 
+#ifdef Q_OS_WIN
+#include "com_apartment.h"
+#include "command_line.h"
+#include "debug_console.h"
+#include "system_theme_follower.h"
+#endif
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcHost, "numbrix.host.main", QtInfoMsg)
@@ -40,9 +47,19 @@ int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
 
+#ifdef Q_OS_WIN
+    // Output goes to the console the program was started from (or one of its
+    // own under a debugger); the UI thread is a COM single-threaded apartment.
+    numbrix::windows::attachStartupConsole();
+    const numbrix::windows::ComApartment com;
+    // argv holds only what the ANSI code page can spell; the wide command
+    // line gives every argument in full, as UTF-8.
+    std::vector<std::string> appArguments = numbrix::windows::commandLineArguments();
+#else
     // The application object strips options it knows (-reverse, -style ...)
     // from argv, so the application's arguments are copied first, unchanged.
     std::vector<std::string> appArguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+#endif
 
     numbrix::host::chooseSceneGraphBackend();
     numbrix::host::prepareWebViewBeforeApp();
@@ -55,6 +72,10 @@ int main(int argc, char* argv[]) {
     window.setTitle(QStringLiteral("Numbrix"));
     window.setGeometry(kWindowX, kWindowY, kWindowWidth, kWindowHeight);
     window.setColor(QColor(0xF6, 0xF7, 0xF9));
+#ifdef Q_OS_WIN
+    // Before the first show, so a dark title bar never flashes light.
+    const numbrix::windows::SystemThemeFollower followSystemTheme(window);
+#endif
     QObject::connect(&window, &QQuickWindow::sceneGraphError, &app,
                      [](QQuickWindow::SceneGraphError, const QString& message) {
                          std::fprintf(stderr, "quantora: cannot draw the window: %s\n",
