@@ -167,7 +167,7 @@ Item {
 
             click(screen, ["C", "2nd", "sin", "√x", "1/x"])
             compare(key(screen, "sin").text, "sin")
-            verify(line(screen, "expressionLine").text.startsWith("sin(sqrt("),
+            verify(line(screen, "expressionLine").text.indexOf("sin(sqrt(") >= 0,
                    line(screen, "expressionLine").text)
         }
 

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Numbrix
+
+// The calculator tab's content: shows the screen of the current kind,
+// borrowed from CalculatorScreens.
+Item {
+    id: slot
+
+    property string kind: "standard"
+    property Item shown: null
+
+    function show() {
+        const next = CalculatorScreens.screen(kind)
+        if (shown !== next)
+            CalculatorScreens.release(shown, slot)
+        next.parent = slot
+        next.anchors.fill = slot
+        next.visible = true
+        shown = next
+    }
+
+    onKindChanged: show()
+    Component.onCompleted: show()
+    Component.onDestruction: CalculatorScreens.release(shown, slot)
+}

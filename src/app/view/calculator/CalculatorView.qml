@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Numbrix
+
+// The standard calculator: display, separator and a 4-column keypad.
+Item {
+    id: view
+
+    readonly property var controller: Controllers.get("CalculatorController")
+    readonly property var navigation: Controllers.get("NavBarController")
+    readonly property var keyLabels: [
+        "C", "⌫", "%", "÷",
+        "7", "8", "9", "×",
+        "4", "5", "6", "-",
+        "1", "2", "3", "+",
+        "sc", "0", ".", "="
+    ]
+    readonly property bool displayEmpty: controller.expression === "" && controller.result === ""
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Calculator"
+
+    function press(label) {
+        if (label === "sc")
+            navigation.changeCalculator("scientific")
+        else if (label === "C")
+            controller.onButtonClick(displayEmpty ? "AC" : "C")
+        else
+            controller.onButtonClick(label)
+    }
+
+    CalculatorDisplay {
+        id: display
+        objectName: "display"
+        x: CalculatorStyle.margin
+        y: CalculatorStyle.margin
+        width: parent.width - 2 * CalculatorStyle.margin
+        height: Math.max(0, separator.y - y)
+        controller: view.controller
+        expressionWeight: Font.Medium
+    }
+
+    Rectangle {
+        id: separator
+        x: CalculatorStyle.margin
+        y: keypad.y - height
+        width: display.width
+        height: 1
+        color: CalculatorStyle.separator
+    }
+
+    CalculatorKeypad {
+        id: keypad
+        objectName: "keypad"
+        x: CalculatorStyle.margin
+        y: parent.height - CalculatorStyle.margin - height
+        width: display.width
+        labels: view.keyLabels
+        columnCount: 4
+        gap: 4
+        ratioThreshold: 90
+        buildButton: buildButton
+    }
+
+    Component {
+        id: buildButton
+        CalculatorKey {
+            required property string modelData
+            objectName: "key:" + modelData
+            width: keypad.cellWidth
+            height: keypad.cellHeight
+            inset: 10
+            label: modelData
+            shownText: modelData === "C" ? (view.displayEmpty ? "AC" : "C") : modelData
+            iconSource: modelData === "sc" ? "qrc:/assets/images/svg/swap_icon.svg" : ""
+            spokenName: modelData === "sc" ? "switch to scientific calculator"
+                                           : CalculatorStyle.spokenName(shownText)
+            textColor: modelData === "=" ? "white" : CalculatorStyle.getTextColor(modelData)
+            textSize: modelData === "=" ? 25 : 24
+            circleColor: modelData === "=" ? CalculatorStyle.accent : "white"
+            onClicked: view.press(modelData)
+        }
+    }
+}

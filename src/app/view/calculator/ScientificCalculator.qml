@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Numbrix
+
+// The scientific calculator: display, separator and a 5-column keypad with
+// the function keys, the second-function switch and the degree switch.
+Item {
+    id: view
+
+    readonly property var controller: Controllers.get("ScientificControllers")
+    readonly property var navigation: Controllers.get("NavBarController")
+    // Created with this screen so the standard calculator exists even when
+    // it was never shown.
+    readonly property var standardController: Controllers.get("CalculatorController")
+    readonly property var keyLabels: [
+        "2nd", "deg", "sin", "cos", "tan",
+        "xʸ", "lg", "ln", "(", ")",
+        "√x", "C", "⌫", "%", "÷",
+        "x!", "7", "8", "9", "×",
+        "1/x", "4", "5", "6", "-",
+        "π", "1", "2", "3", "+",
+        "sc", "e", "0", ".", "="
+    ]
+    readonly property var trigonometric: ["sin", "cos", "tan"]
+    readonly property bool displayEmpty: controller.expression === "" && controller.result === ""
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Scientific calculator"
+
+    // What a key shows; the inverse functions are also what it sends.
+    function shownText(label) {
+        if (label === "C")
+            return displayEmpty ? "AC" : "C"
+        if (label === "deg")
+            return controller.isDegree ? "deg" : "rad"
+        if (trigonometric.indexOf(label) >= 0 && controller.isSecondFunction)
+            return label + "⁻¹"
+        if (label === "√x")
+            return "√"
+        if (label === "1/x")
+            return "¹/ₓ"
+        return label
+    }
+
+    function press(label) {
+        if (label === "sc")
+            navigation.changeCalculator("standard")
+        else if (label === "C")
+            controller.onButtonClick(displayEmpty ? "AC" : "C")
+        else if (trigonometric.indexOf(label) >= 0)
+            controller.onButtonClick(shownText(label))
+        else
+            controller.onButtonClick(label)
+    }
+
+    function textColor(label) {
+        if (label === "=")
+            return "white"
+        if (label === "deg" || (label === "2nd" && controller.isSecondFunction))
+            return CalculatorStyle.accent
+        return CalculatorStyle.getTextColor(label)
+    }
+
+    function circleColor(label) {
+        if (label === "=")
+            return CalculatorStyle.accent
+        if ((label === "2nd" && controller.isSecondFunction) || (label === "deg" && controller.isDegree))
+            return CalculatorStyle.tint
+        return "white"
+    }
+
+    CalculatorDisplay {
+        id: display
+        objectName: "display"
+        x: CalculatorStyle.margin
+        y: CalculatorStyle.margin
+        width: parent.width - 2 * CalculatorStyle.margin
+        height: Math.max(0, separator.y - y)
+        controller: view.controller
+        expressionWeight: Font.Bold
+    }
+
+    Rectangle {
+        id: separator
+        x: CalculatorStyle.margin
+        y: keypad.y - 10 - height
+        width: display.width
+        height: 1
+        color: CalculatorStyle.separator
+    }
+
+    CalculatorKeypad {
+        id: keypad
+        objectName: "keypad"
+        x: CalculatorStyle.margin
+        y: parent.height - CalculatorStyle.margin - height
+        width: display.width
+        labels: view.keyLabels
+        columnCount: 5
+        gap: 10
+        ratioThreshold: 80
+        buildButton: buildButton
+    }
+
+    Component {
+        id: buildButton
+        CalculatorKey {
+            required property string modelData
+            objectName: "key:" + modelData
+            width: keypad.cellWidth
+            height: keypad.cellHeight
+            label: modelData
+            shownText: view.shownText(modelData)
+            iconSource: modelData === "sc" ? "qrc:/assets/images/svg/swap_icon.svg" : ""
+            spokenName: modelData === "sc" ? "switch to standard calculator"
+                                           : CalculatorStyle.spokenName(shownText)
+            textColor: view.textColor(modelData)
+            textSize: modelData === "deg" ? 20 : 22
+            textWeight: modelData === "deg" ? Font.DemiBold : Font.Medium
+            circleColor: view.circleColor(modelData)
+            onClicked: view.press(modelData)
+        }
+    }
+}

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+#include "view/calculator/calculator_key_handler.h"
+
+#include <QQuickWindow>
+
+#include <exception>
+
+#include "core/controller_factory.h"
+#include "view/calculator/calculator_controller.h"
+#include "view/calculator/logical_key.h"
+#include "view/calculator/scientific_controllers.h"
+#include "view/navbar/nav_bar_controller.h"
+
+namespace numbrix {
+
+namespace {
+
+constexpr int kCalculatorTab = 0;
+
+std::optional<QString> labelOf(const QKeyEvent& event) {
+    if (auto label = calculatorKeyLabel(baseLayoutKey(event))) {
+        return label;
+    }
+    // Layouts whose digits need Shift (AZERTY) still type them.
+    return calculatorKeyLabel({event.key(), event.modifiers().testFlag(Qt::KeypadModifier)});
+}
+
+// A dialog, bottom sheet or drawer is open when the window's overlay shows a
+// dimmer (modal popups) or a popup holding the keyboard focus. A passing
+// notice (non-modal, without focus) leaves the keyboard to the calculator.
+bool popupOpen(const QQuickWindow& window) {
+    const QQuickItem* content = window.contentItem();
+    if (content == nullptr) {
+        return false;
+    }
+    for (const QQuickItem* child : content->childItems()) {
+        if (!child->inherits("QQuickOverlay")) {
+            continue;
+        }
+        for (const QQuickItem* shown : child->childItems()) {
+            if (shown->isVisible() &&
+                (!shown->inherits("QQuickPopupItem") || shown->hasActiveFocus())) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool editableTextFocused(const QQuickWindow& window) {
+    const QQuickItem* focused = window.activeFocusItem();
+    if (focused == nullptr ||
+        !(focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"))) {
+        return false;
+    }
+    return !focused->property("readOnly").toBool();
+}
+
+template <class Calculator>
+void press(const QString& name, QString label) {
+    auto* calculator =
+        qobject_cast<Calculator*>(obtainController(name, ControllerRegistry::instance()));
+    if (calculator == nullptr) {
+        return;
+    }
+    // The same rule as the on-screen clear key: on an empty display "C"
+    // also clears the history.
+    if (label == QStringLiteral("C") && calculator->expression().isEmpty() &&
+        calculator->result().isEmpty()) {
+        label = QStringLiteral("AC");
+    }
+    calculator->onButtonClick(label);
+}
+
+}  // namespace
+
+void CalculatorKeyHandler::setFocusNode(QQuickItem* node) {
+    if (node == focusNode_) {
+        return;
+    }
+    if (focusNode_ != nullptr) {
+        focusNode_->removeEventFilter(this);
+    }
+    focusNode_ = node;
+    if (focusNode_ != nullptr) {
+        focusNode_->installEventFilter(this);
+    }
+    emit focusNodeChanged();
+}
+
+bool CalculatorKeyHandler::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == focusNode_ && event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (handleKeyEvent(*keyEvent)) {
+            keyEvent->accept();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool CalculatorKeyHandler::shellAcceptsKeys() const {
+    const QQuickWindow* window = focusNode_ == nullptr ? nullptr : focusNode_->window();
+    if (window == nullptr || !window->isVisible() || !focusNode_->isVisible()) {
+        return false;
+    }
+    if (ControllerRegistry::instance().pageDepth() > 0 || popupOpen(*window)) {
+        return false;
+    }
+    return !editableTextFocused(*window);
+}
+
+bool CalculatorKeyHandler::handleKeyEvent(const QKeyEvent& event) {
+    // Repeats arrive as further presses; releases change nothing.
+    if (event.type() != QEvent::KeyPress || !shellAcceptsKeys()) {
+        return false;
+    }
+    auto* navigation = qobject_cast<NavBarController*>(
+        obtainController(QStringLiteral("NavBarController"), ControllerRegistry::instance()));
+    if (navigation == nullptr || navigation->selectedIndex() != kCalculatorTab) {
+        return false;
+    }
+    const std::optional<QString> label = labelOf(event);
+    if (!label) {
+        return false;
+    }
+    try {
+        if (navigation->calculatorKind() == NavBarController::kScientific) {
+            press<ScientificControllers>(QStringLiteral("ScientificControllers"), *label);
+        } else {
+            press<CalculatorController>(QStringLiteral("CalculatorController"), *label);
+        }
+    } catch (const std::exception&) {
+        // A failing key must never take the keyboard down with it.
+    }
+    return true;
+}
+
+}  // namespace numbrix

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QKeyEvent>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+
+namespace numbrix {
+
+// Drives the calculator the shell shows from the physical keyboard. Attached
+// to the shell's focus node: key presses and repeats that no control inside
+// the shell consumed become the same labels the on-screen keys send.
+class CalculatorKeyHandler : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* focusNode READ focusNode WRITE setFocusNode NOTIFY focusNodeChanged)
+
+public:
+    using QObject::QObject;
+
+    QQuickItem* focusNode() const { return focusNode_; }
+    void setFocusNode(QQuickItem* node);
+
+    // True when the event was used (consumed), false when it passes on.
+    bool handleKeyEvent(const QKeyEvent& event);
+
+signals:
+    void focusNodeChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool shellAcceptsKeys() const;
+
+    QPointer<QQuickItem> focusNode_;
+};
+
+}  // namespace numbrix
