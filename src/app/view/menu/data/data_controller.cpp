@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "view/menu/data/data_controller.h"
+
+#include "core/controller_factory.h"
+
+namespace numbrix {
+namespace {
+
+LinearConverterSetup setup() {
+    return {UnitMemory{QStringLiteral("fromUnit"), QStringLiteral("toUnit"), 0, 1},
+            kDataRule};
+}
+
+}  // namespace
+
+DataController::DataController(QObject* parent)
+    : LinearConverter(labelsOf(dataUnits()), factorsOf(dataUnits()), setup(), parent) {}
+
+NUMBRIX_REGISTER_CONTROLLER(DataController)
+
+}  // namespace numbrix

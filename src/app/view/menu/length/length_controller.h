@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include "view/menu/length/length_units.h"
+#include "view/menu/converter/linear_converter.h"
+
+namespace numbrix {
+
+class LengthController : public LinearConverter,
+                       public UnitRecordAccess<LengthController, LengthUnit> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Obtained from the controller registry")
+
+public:
+    explicit LengthController(QObject* parent = nullptr);
+
+    static const std::vector<LengthUnit>& unitList() { return lengthUnits(); }
+
+    using LinearConverter::setFromUnit;
+    using LinearConverter::setToUnit;
+    using UnitRecordAccess::setFromUnit;
+    using UnitRecordAccess::setToUnit;
+
+    Q_INVOKABLE QString formatResult(double x) const { return resultTextOf(x); }
+};
+
+}  // namespace numbrix

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include "view/menu/converter/two_row_converter.h"
+#include "view/menu/number/number_unit.h"
+
+namespace numbrix {
+
+// The number-system converter: whole signed 64-bit numbers between bases 2, 8,
+// 10 and 16. Its keypad offers only the digits of the active row's base.
+class NumberController : public TwoRowConverter,
+                         public UnitRecordAccess<NumberController, NumberUnit> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Obtained from the controller registry")
+    Q_PROPERTY(QStringList keypadLabels READ keypadLabels CONSTANT)
+    Q_PROPERTY(QStringList enabledKeys READ enabledKeys NOTIFY enabledKeysChanged)
+
+public:
+    explicit NumberController(QObject* parent = nullptr);
+
+    static const std::vector<NumberUnit>& unitList() { return numberUnits(); }
+
+    using TwoRowConverter::setFromUnit;
+    using TwoRowConverter::setToUnit;
+    using UnitRecordAccess::setFromUnit;
+    using UnitRecordAccess::setToUnit;
+
+    // The keypad's labels row by row; the blank cell is an empty text.
+    static QStringList keypadLabels();
+    // Whether a keypad key can be used now: "AC", "⌫" and "." always, a digit
+    // only when it belongs to the active row's base.
+    Q_INVOKABLE bool isButtonEnabled(const QString& key) const;
+    // The keypad labels isButtonEnabled allows now, in keypad order.
+    QStringList enabledKeys() const { return enabledKeys_; }
+
+signals:
+    void enabledKeysChanged();
+
+protected:
+    RowTexts convertInput(const QString& input, int activeUnit, int otherUnit) override;
+    QString typedInput(const QString& input, bool fresh, const QString& key) const override;
+    bool clearStartsFreshInput() const override { return false; }
+    void afterFromUnitPicked() override { setInput(QStringLiteral("0")); }
+
+private:
+    void refreshEnabledKeys();
+
+    QStringList enabledKeys_;
+};
+
+}  // namespace numbrix

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "view/menu/temperature/temp_controller.h"
+
+#include "core/controller_factory.h"
+#include "number_text.h"
+#include "view/menu/converter/result_rule.h"
+#include "view/menu/temperature/temperature_scale.h"
+
+namespace numbrix {
+namespace {
+
+const QString kMinus = QStringLiteral("-");
+
+}  // namespace
+
+TempController::TempController(QObject* parent)
+    : TwoRowConverter(labelsOf(tempUnits()),
+                      UnitMemory{QStringLiteral("massFromUnit"), QStringLiteral("massToUnit"),
+                                 1 /* Fahrenheit */, 2 /* Kelvin */},
+                      parent) {}
+
+QString TempController::formatResult() const {
+    return QString::fromStdString(resultText(result_, kTemperatureRule));
+}
+
+TwoRowConverter::RowTexts TempController::convertInput(const QString& input, int activeUnit,
+                                                       int otherUnit) {
+    // Texts that are not numbers ("-", "0..") count as 0.
+    const double value = textToDouble(input.toStdString()).value_or(0.0);
+    result_ = convertTemperature(value, labelAt(activeUnit).symbol.toStdString(),
+                                 labelAt(otherUnit).symbol.toStdString());
+    return {input, formatResult()};
+}
+
+QString TempController::typedInput(const QString& input, bool fresh, const QString& key) const {
+    if (fresh && signedFreshInput_ && input.startsWith(kMinus)) {
+        return kMinus + TwoRowConverter::typedInput(input, true, key);
+    }
+    return TwoRowConverter::typedInput(input, fresh, key);
+}
+
+void TempController::toggleSign() {
+    signedFreshInput_ = freshInput();
+    setInput(input().startsWith(kMinus) ? input().mid(1) : kMinus + input());
+    convert();
+}
+
+NUMBRIX_REGISTER_CONTROLLER(TempController)
+
+}  // namespace numbrix
