@@ -16,12 +16,12 @@ QtObject {
     // no tonal palettes of its own).
     readonly property real seedHue: seed.hslHue
     readonly property color primary: Qt.hsla(seedHue, 1.0, 0.28, 1)
-    readonly property color onPrimary: "white"
+    readonly property color primaryForeground: "white"
     readonly property color primaryContainer: Qt.hsla(seedHue, 1.0, 0.88, 1)
-    readonly property color onPrimaryContainer: Qt.hsla(seedHue, 1.0, 0.10, 1)
+    readonly property color primaryContainerForeground: Qt.hsla(seedHue, 1.0, 0.10, 1)
     readonly property color secondaryContainer: Qt.hsla(seedHue, 0.70, 0.90, 1)
     readonly property color surface: Qt.hsla(seedHue, 1.0, 0.985, 1)
-    readonly property color onSurface: Qt.hsla(seedHue, 0.12, 0.12, 1)
+    readonly property color surfaceForeground: Qt.hsla(seedHue, 0.12, 0.12, 1)
     readonly property color outline: Qt.hsla(seedHue, 0.10, 0.48, 1)
 
     // App bars of pages pushed above the shell.

@@ -3,6 +3,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,15 +68,18 @@ TEST(GaussianBlurAlpha, LeavesImageAloneForUnusableInput) {
     EXPECT_EQ(wrongFormat, original);
 }
 
-TEST(GaussianBlurAlpha, HugeSigmaOnTinyImageStaysBounded) {
-    QImage image = squareInMiddle(3, 1);
+TEST(GaussianBlurAlpha, HugeSigmaSmearsEvenlyWithoutOverflow) {
+    QImage image = squareInMiddle(64, 32);
     gaussianBlurAlpha(image, 1e12);
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            EXPECT_LE(image.constScanLine(y)[x], 255);
+    int lowest = 255;
+    int highest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            lowest = std::min<int>(lowest, image.constScanLine(y)[x]);
+            highest = std::max<int>(highest, image.constScanLine(y)[x]);
         }
     }
-    EXPECT_GT(totalAlpha(image), 0);
+    EXPECT_LE(highest - lowest, 3) << "a blur far wider than the image leaves it flat";
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.impl
 import QtQuick.Templates as T
-import QtWebView
 import QtTest
 import Numbrix
 

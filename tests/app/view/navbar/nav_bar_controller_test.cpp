@@ -83,7 +83,7 @@ TEST_F(NavBarControllerTest, ChangeCalculatorAcceptsOnlyTheTwoKinds) {
     struct KindCase {
         const char* kind;
         const char* expected;
-        int signals;
+        int notifications;
     };
     const KindCase cases[] = {
         {"scientific", "scientific", 1}, {"scientific", "scientific", 0},
@@ -95,7 +95,7 @@ TEST_F(NavBarControllerTest, ChangeCalculatorAcceptsOnlyTheTwoKinds) {
         kindChanged.clear();
         controller.changeCalculator(QString::fromUtf8(c.kind));
         EXPECT_EQ(controller.calculatorKind(), QString::fromUtf8(c.expected));
-        EXPECT_EQ(kindChanged.count(), c.signals);
+        EXPECT_EQ(kindChanged.count(), c.notifications);
     }
     EXPECT_EQ(controller.selectedIndex(), 0) << "the kind never changes the tab";
 }
