@@ -138,8 +138,8 @@ Item {
                 const shell = makeShell(width)
                 controller.changeCalculator("scientific")
                 const screen = width >= 650 ? findChild(shell, "wideContent").item
-                                            : findChild(shell, "placeholderLabel")
-                compare(width >= 650 ? screen.name : screen.text, "Scientific Calculator")
+                                            : findChild(shell, "pager").itemAtIndex(0).item
+                compare(screen.name, "Scientific Calculator")
                 compare(selectedLabels(shell), ["Calculator"])
                 controller.changeCalculator("standard")
                 shell.destroy()

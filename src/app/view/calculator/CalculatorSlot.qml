@@ -9,6 +9,10 @@ Item {
 
     property string kind: "standard"
     property Item shown: null
+    readonly property string name: kind === "scientific" ? "Scientific Calculator" : "Calculator"
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: name
 
     function show() {
         const next = CalculatorScreens.screen(kind)

@@ -21,6 +21,9 @@ FocusScope {
             event.accepted = true
     }
 
+    // Typing drives the calculator the calculator tab shows.
+    CalculatorKeyHandler { focusNode: shell }
+
     Keys.onPressed: event => shell.offerKey(event)
     Keys.onReleased: event => shell.offerKey(event)
 

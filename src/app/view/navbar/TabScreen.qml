@@ -16,9 +16,7 @@ Loader {
 
     Component {
         id: calculatorScreen
-        TabPlaceholder {
-            name: screen.calculatorKind === "scientific" ? "Scientific Calculator" : "Calculator"
-        }
+        CalculatorSlot { kind: screen.calculatorKind }
     }
     Component {
         id: menuScreen
