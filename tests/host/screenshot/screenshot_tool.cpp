@@ -39,10 +39,13 @@ public:
         window_.show();
         auto* nav = qobject_cast<numbrix::NavBarController*>(numbrix::obtainController(
             QStringLiteral("NavBarController"), numbrix::ControllerRegistry::instance()));
-        if (nav != nullptr) {
-            nav->changePage(tab_);
-            nav->changeCalculator(kind_);
-        }
+        // Selected once the first frame is up, as a person would.
+        QTimer::singleShot(200, &window_, [this, nav] {
+            if (nav != nullptr) {
+                nav->changePage(tab_);
+                nav->changeCalculator(kind_);
+            }
+        });
         QTimer::singleShot(900, &window_, [this] {
             const QImage image = window_.grabWindow();
             const bool saved = image.save(out_);
