@@ -204,6 +204,7 @@ Item {
             compare(navigation.calculatorKind, "scientific")
             const scientificScreen = CalculatorScreens.scientific
             verify(scientificScreen && scientificScreen.visible)
+            waitForRendering(shell)
             verify(!standardScreen.visible)
             mouseClick(findChild(scientificScreen, "key:2nd"))
             compare(scientific.isSecondFunction, true)

@@ -65,11 +65,10 @@ Item {
 
         // The history lines the display shows, oldest first.
         function historyLines(screen) {
-            const display = findChild(screen, "display")
-            display.forceLayout()
+            const repeater = findChild(screen, "historyLines")
             const lines = []
-            for (let i = 0; i < display.count; ++i)
-                lines.unshift(display.itemAtIndex(i).text)
+            for (let i = 0; i < repeater.count; ++i)
+                lines.push(repeater.itemAt(i).text)
             return lines
         }
 
@@ -130,11 +129,17 @@ Item {
             for (let i = 0; i < 12; ++i)
                 click(screen, ["9", "×", "9", "="])
             const display = findChild(screen, "display")
+            const repeater = findChild(screen, "historyLines")
+            click(screen, ["5"])
+            waitForRendering(screen)
             verify(display.contentHeight > display.height, "the history overflows the display")
-            const newest = display.itemAtIndex(0)
-            const shown = newest.mapToItem(display, 0, 0)
-            verify(shown.y >= 0 && shown.y + newest.height <= display.height,
-                   "the newest history line is in view")
+            for (const item of [repeater.itemAt(repeater.count - 1),
+                                line(screen, "expressionLine"), line(screen, "resultLine")]) {
+                const top = item.mapToItem(display, 0, 0).y
+                verify(top >= 0 && top + item.height <= display.height + 0.5,
+                       item.text + " is in view")
+            }
+            const newest = repeater.itemAt(repeater.count - 1)
             compare(newest.text, "= 81")
         }
 

@@ -2,44 +2,55 @@
 import QtQuick
 import Numbrix
 
-// History, expression and result, right-aligned and laid out from the bottom
-// so the newest lines stay in view as the history grows.
-ListView {
+// History, expression and result, right-aligned and laid out from the bottom;
+// whenever the text grows the view scrolls to its end, so the newest lines
+// stay in view. Older history is reached by scrolling up.
+Flickable {
     id: display
 
     required property var controller
     property int expressionWeight: Font.Medium
 
-    readonly property var history: controller.history
     readonly property string resultText: controller.result === "" ? ""
                                        : controller.resultShown ? controller.result
                                        : "= " + controller.result
 
+    function showNewest() {
+        contentY = Math.max(0, contentHeight - height)
+    }
+
     clip: true
-    verticalLayoutDirection: ListView.BottomToTop
+    contentWidth: width
+    contentHeight: Math.max(height, lines.height)
     boundsBehavior: Flickable.StopAtBounds
+    onContentHeightChanged: showNewest()
+    onHeightChanged: showNewest()
     Accessible.role: Accessible.Pane
     Accessible.name: "Display"
 
-    // The list starts at the bottom, so the newest history entry comes first.
-    model: history.length
-    delegate: Text {
-        required property int index
+    Column {
+        id: lines
         width: display.width
-        horizontalAlignment: Text.AlignRight
-        wrapMode: Text.WrapAnywhere
-        text: display.history[display.history.length - 1 - index] ?? ""
-        color: CalculatorStyle.historyText
-        font.family: CalculatorStyle.fontFamily
-        font.pixelSize: CalculatorStyle.historySize
-    }
+        y: display.contentHeight - height
 
-    header: Column {
-        width: display.width
+        Repeater {
+            objectName: "historyLines"
+            model: display.controller.history
+            delegate: Text {
+                required property string modelData
+                width: lines.width
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.WrapAnywhere
+                text: modelData
+                color: CalculatorStyle.historyText
+                font.family: CalculatorStyle.fontFamily
+                font.pixelSize: CalculatorStyle.historySize
+            }
+        }
 
         Text {
             objectName: "expressionLine"
-            width: parent.width
+            width: lines.width
             visible: !display.controller.resultShown
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
@@ -54,7 +65,7 @@ ListView {
 
         Text {
             objectName: "resultLine"
-            width: parent.width
+            width: lines.width
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
             text: display.resultText
