@@ -24,6 +24,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"eval", numbrix::cli::runEval},
     {"keys", numbrix::cli::runKeys},
+    {"convert", numbrix::cli::runConvert},
 };
 
 void printUsage(const std::string& problem) {
