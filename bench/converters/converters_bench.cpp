@@ -14,8 +14,7 @@
 namespace {
 
 template <class Controller>
-void pressKeys(benchmark::State& state, const char* fromSymbol, const char* toSymbol,
-               QChar digit) {
+void pressKeys(benchmark::State& state, const char* fromSymbol, const char* toSymbol, QChar digit) {
     Controller controller;
     controller.onInit();
     controller.setFromUnit(QString::fromUtf8(fromSymbol));

@@ -24,7 +24,8 @@ int usageError(const std::string& message) {
         tools += tools.empty() ? "" : "|";
         tools += name;
     }
-    std::fprintf(stderr, "numbrix-cli convert: %s (usage: convert %s [--store DIR] [--] ACTION...)\n",
+    std::fprintf(stderr,
+                 "numbrix-cli convert: %s (usage: convert %s [--store DIR] [--] ACTION...)\n",
                  message.c_str(), tools.c_str());
     return kExitUsage;
 }

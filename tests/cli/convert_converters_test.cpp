@@ -16,7 +16,9 @@ struct ConvertCase {
     QString json;      // the whole expected object, compact
 };
 
-CliResult convert(const QStringList& args) { return runCli(QStringList{"convert"} + args); }
+CliResult convert(const QStringList& args) {
+    return runCli(QStringList{"convert"} + args);
+}
 
 TEST(CliConvertConverters, PrintsTheControllerStateAsOneJsonObject) {
     const ConvertCase cases[] = {

@@ -7,8 +7,7 @@ namespace numbrix {
 namespace {
 
 LinearConverterSetup setup() {
-    return {UnitMemory{QStringLiteral("fromUnit"), QStringLiteral("toUnit"), 0, 1},
-            kAreaRule};
+    return {UnitMemory{QStringLiteral("fromUnit"), QStringLiteral("toUnit"), 0, 1}, kAreaRule};
 }
 
 }  // namespace

@@ -8,8 +8,7 @@
 
 namespace numbrix {
 
-class AreaController : public LinearConverter,
-                       public UnitRecordAccess<AreaController, AreaUnit> {
+class AreaController : public LinearConverter, public UnitRecordAccess<AreaController, AreaUnit> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

@@ -17,7 +17,7 @@ struct ResultRule {
 
     double plainLowerBound;
     Plain plain;
-    int exponentDigits;           // digits after the point of the exponential form
+    int exponentDigits;            // digits after the point of the exponential form
     bool trimExponentialMantissa;  // drop trailing zeros (and a bare point) before "e"
 };
 

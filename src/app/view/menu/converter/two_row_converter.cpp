@@ -11,8 +11,7 @@ const QString kPoint = QStringLiteral(".");
 
 }  // namespace
 
-TwoRowConverter::TwoRowConverter(std::vector<UnitLabel> units, UnitMemory memory,
-                                 QObject* parent)
+TwoRowConverter::TwoRowConverter(std::vector<UnitLabel> units, UnitMemory memory, QObject* parent)
     : Controller(parent), units_(std::move(units)), memory_(std::move(memory)) {}
 
 QStringList TwoRowConverter::unitNames() const {
@@ -87,8 +86,8 @@ void TwoRowConverter::convert() {
         return;
     }
     const bool firstActive = activeRow_ == 0;
-    const RowTexts texts = convertInput(input_, firstActive ? fromUnit_ : toUnit_,
-                                        firstActive ? toUnit_ : fromUnit_);
+    const RowTexts texts =
+        convertInput(input_, firstActive ? fromUnit_ : toUnit_, firstActive ? toUnit_ : fromUnit_);
     setRowText(activeRow_, texts.active);
     setRowText(1 - activeRow_, texts.other);
 }
@@ -148,7 +147,8 @@ bool TwoRowConverter::pickUnit(int index, bool firstRow) {
         emit firstRow ? fromUnitChanged() : toUnitChanged();
     }
     // Picking the unit a row already has writes the key again all the same.
-    settingsStore().write(firstRow ? memory_.fromKey : memory_.toKey, units_[static_cast<std::size_t>(index)].symbol);
+    settingsStore().write(firstRow ? memory_.fromKey : memory_.toKey,
+                          units_[static_cast<std::size_t>(index)].symbol);
     if (firstRow) {
         afterFromUnitPicked();
     }
@@ -156,11 +156,15 @@ bool TwoRowConverter::pickUnit(int index, bool firstRow) {
     return true;
 }
 
-bool TwoRowConverter::setFromUnit(int index) { return pickUnit(index, true); }
+bool TwoRowConverter::setFromUnit(int index) {
+    return pickUnit(index, true);
+}
 bool TwoRowConverter::setFromUnit(const QString& symbol) {
     return pickUnit(indexOfSymbol(symbol), true);
 }
-bool TwoRowConverter::setToUnit(int index) { return pickUnit(index, false); }
+bool TwoRowConverter::setToUnit(int index) {
+    return pickUnit(index, false);
+}
 bool TwoRowConverter::setToUnit(const QString& symbol) {
     return pickUnit(indexOfSymbol(symbol), false);
 }

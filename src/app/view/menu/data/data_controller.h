@@ -3,13 +3,12 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "view/menu/data/data_units.h"
 #include "view/menu/converter/linear_converter.h"
+#include "view/menu/data/data_units.h"
 
 namespace numbrix {
 
-class DataController : public LinearConverter,
-                       public UnitRecordAccess<DataController, DataUnit> {
+class DataController : public LinearConverter, public UnitRecordAccess<DataController, DataUnit> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

@@ -3,13 +3,13 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "view/menu/length/length_units.h"
 #include "view/menu/converter/linear_converter.h"
+#include "view/menu/length/length_units.h"
 
 namespace numbrix {
 
 class LengthController : public LinearConverter,
-                       public UnitRecordAccess<LengthController, LengthUnit> {
+                         public UnitRecordAccess<LengthController, LengthUnit> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

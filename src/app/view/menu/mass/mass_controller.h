@@ -3,13 +3,12 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "view/menu/mass/mass_units.h"
 #include "view/menu/converter/linear_converter.h"
+#include "view/menu/mass/mass_units.h"
 
 namespace numbrix {
 
-class MassController : public LinearConverter,
-                       public UnitRecordAccess<MassController, MassUnit> {
+class MassController : public LinearConverter, public UnitRecordAccess<MassController, MassUnit> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

@@ -48,9 +48,8 @@ std::string writeInBase(std::int64_t value, int base) {
     base = std::clamp(base, 2, 16);
     const auto radix = static_cast<std::uint64_t>(base);
     // The magnitude in unsigned arithmetic, so the most negative value is safe.
-    std::uint64_t magnitude =
-        value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
-                  : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude = value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                        : static_cast<std::uint64_t>(value);
     std::string digits;
     do {
         digits.push_back(kDigits[magnitude % radix]);

@@ -46,13 +46,26 @@ NumberController::NumberController(QObject* parent)
 }
 
 QStringList NumberController::keypadLabels() {
-    return {QStringLiteral("AC"), QString::fromUtf8("\u232b"), QStringLiteral("F"),
-            QStringLiteral("E"),  QStringLiteral("7"),         QStringLiteral("8"),
-            QStringLiteral("9"),  QStringLiteral("D"),         QStringLiteral("4"),
-            QStringLiteral("5"),  QStringLiteral("6"),         QStringLiteral("C"),
-            QStringLiteral("1"),  QStringLiteral("2"),         QStringLiteral("3"),
-            QStringLiteral("B"),  QString(),                   QStringLiteral("0"),
-            QStringLiteral("."),  QStringLiteral("A")};
+    return {QStringLiteral("AC"),
+            QString::fromUtf8("\u232b"),
+            QStringLiteral("F"),
+            QStringLiteral("E"),
+            QStringLiteral("7"),
+            QStringLiteral("8"),
+            QStringLiteral("9"),
+            QStringLiteral("D"),
+            QStringLiteral("4"),
+            QStringLiteral("5"),
+            QStringLiteral("6"),
+            QStringLiteral("C"),
+            QStringLiteral("1"),
+            QStringLiteral("2"),
+            QStringLiteral("3"),
+            QStringLiteral("B"),
+            QString(),
+            QStringLiteral("0"),
+            QStringLiteral("."),
+            QStringLiteral("A")};
 }
 
 bool NumberController::isButtonEnabled(const QString& key) const {

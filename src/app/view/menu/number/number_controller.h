@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <QStringList>
 
 #include "view/menu/converter/two_row_converter.h"
 #include "view/menu/number/number_unit.h"

@@ -3,13 +3,13 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "view/menu/speed/speed_units.h"
 #include "view/menu/converter/linear_converter.h"
+#include "view/menu/speed/speed_units.h"
 
 namespace numbrix {
 
 class SpeedController : public LinearConverter,
-                       public UnitRecordAccess<SpeedController, SpeedUnit> {
+                        public UnitRecordAccess<SpeedController, SpeedUnit> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

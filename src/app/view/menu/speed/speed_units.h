@@ -7,7 +7,8 @@
 
 namespace numbrix {
 
-// A unit of speed; the base unit is the metre per second. Speed shares its settings keys with mass and temperature.
+// A unit of speed; the base unit is the metre per second. Speed shares its settings keys with mass
+// and temperature.
 using SpeedUnit = FactorUnit<struct SpeedQuantity>;
 
 // The units in picker order.

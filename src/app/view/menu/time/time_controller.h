@@ -3,13 +3,12 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "view/menu/time/time_units.h"
 #include "view/menu/converter/linear_converter.h"
+#include "view/menu/time/time_units.h"
 
 namespace numbrix {
 
-class TimeController : public LinearConverter,
-                       public UnitRecordAccess<TimeController, TimeUnit> {
+class TimeController : public LinearConverter, public UnitRecordAccess<TimeController, TimeUnit> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

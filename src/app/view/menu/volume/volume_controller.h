@@ -3,13 +3,13 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "view/menu/volume/volume_units.h"
 #include "view/menu/converter/linear_converter.h"
+#include "view/menu/volume/volume_units.h"
 
 namespace numbrix {
 
 class VolumeController : public LinearConverter,
-                       public UnitRecordAccess<VolumeController, VolumeUnit> {
+                         public UnitRecordAccess<VolumeController, VolumeUnit> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "view/menu/converter/converter_script.h"
 #include "support/memory_key_value_store.h"
+#include "view/menu/converter/converter_script.h"
 #include "view/menu/length/length_controller.h"
 
 namespace numbrix::test {
@@ -25,7 +25,9 @@ struct ScriptCase {
     const char* secondRow;
 };
 
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.controller << " [" << c.script << "]"; }
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.controller << " [" << c.script << "]";
+}
 
 class LinearConversionTest : public LinearConverterTest,
                              public ::testing::WithParamInterface<ScriptCase> {};

@@ -24,10 +24,10 @@ struct ListShape {
 
 TEST(UnitTables, HaveTheirSizesAndDistinctSymbols) {
     const ListShape lists[] = {
-        {"area", labelsOf(areaUnits()), 19},     {"length", labelsOf(lengthUnits()), 27},
-        {"mass", labelsOf(massUnits()), 21},     {"volume", labelsOf(volumeUnits()), 13},
-        {"speed", labelsOf(speedUnits()), 9},    {"time", labelsOf(timeUnits()), 10},
-        {"data", labelsOf(dataUnits()), 6},      {"temperature", labelsOf(tempUnits()), 5},
+        {"area", labelsOf(areaUnits()), 19},    {"length", labelsOf(lengthUnits()), 27},
+        {"mass", labelsOf(massUnits()), 21},    {"volume", labelsOf(volumeUnits()), 13},
+        {"speed", labelsOf(speedUnits()), 9},   {"time", labelsOf(timeUnits()), 10},
+        {"data", labelsOf(dataUnits()), 6},     {"temperature", labelsOf(tempUnits()), 5},
         {"number", labelsOf(numberUnits()), 4},
     };
     for (const ListShape& list : lists) {
@@ -49,9 +49,9 @@ TEST(UnitTables, MicroAndSuperscriptCodePoints) {
         std::u16string codeUnits;
     };
     const Expected cases[] = {
-        {areaUnits()[7].symbol, u"\u00b5m\u00b2"},  {lengthUnits()[5].symbol, u"\u03bcm"},
-        {massUnits()[4].symbol, u"\u03bcg"},        {timeUnits()[7].symbol, u"\u03bcs"},
-        {volumeUnits()[0].symbol, u"m\u00b3"},      {areaUnits()[0].symbol, u"km\u00b2"},
+        {areaUnits()[7].symbol, u"\u00b5m\u00b2"}, {lengthUnits()[5].symbol, u"\u03bcm"},
+        {massUnits()[4].symbol, u"\u03bcg"},       {timeUnits()[7].symbol, u"\u03bcs"},
+        {volumeUnits()[0].symbol, u"m\u00b3"},     {areaUnits()[0].symbol, u"km\u00b2"},
         {tempUnits()[4].symbol, u"\u00b0Re"},
     };
     for (const Expected& c : cases) {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "view/menu/converter/converter_script.h"
 #include "support/memory_key_value_store.h"
+#include "view/menu/converter/converter_script.h"
 
 namespace numbrix::test {
 namespace {
@@ -28,7 +28,9 @@ struct NumberCase {
     const char* secondRow;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << "[" << c.script << "]"; }
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << "[" << c.script << "]";
+}
 
 class NumberConversionTest : public NumberControllerTest,
                              public ::testing::WithParamInterface<NumberCase> {};

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "view/menu/converter/converter_script.h"
 #include "support/memory_key_value_store.h"
+#include "view/menu/converter/converter_script.h"
 
 namespace numbrix::test {
 namespace {
@@ -35,7 +35,9 @@ struct TempCase {
     const char* secondRow;
 };
 
-void PrintTo(const TempCase& c, std::ostream* os) { *os << "[" << c.script << "]"; }
+void PrintTo(const TempCase& c, std::ostream* os) {
+    *os << "[" << c.script << "]";
+}
 
 class TempConversionTest : public TempControllerTest,
                            public ::testing::WithParamInterface<TempCase> {};
