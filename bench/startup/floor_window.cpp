@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The reference programs of the start-up benchmark: a window showing one
-// rectangle, optionally prepared for a web view the usual way
-// (QtWebView::initialize() before the application object). Prints the same
-// first-frame line as quantora.
+// rectangle, and (built with FLOOR_WEB_VIEW) the same window prepared for a
+// web view the usual way: QtWebView linked and initialised before the
+// application object. Prints the same first-frame line as quantora.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -10,21 +10,21 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#ifdef FLOOR_WEB_VIEW
 #include <QtWebView/QtWebView>
+#endif
 
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    const bool webView = argc > 1 && std::strcmp(argv[1], "--web-view") == 0;
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    if (webView) {
-        QtWebView::initialize();
-    }
+#ifdef FLOOR_WEB_VIEW
+    QtWebView::initialize();
+#endif
     QGuiApplication app(argc, argv);
     QQuickWindow window;
     window.setGeometry(10, 10, 980, 760);

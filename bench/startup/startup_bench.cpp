@@ -119,7 +119,7 @@ void BM_FloorBareWindow(benchmark::State& state) {
     measure(state, "floor_bare", QStringLiteral(FLOOR_PATH), {});
 }
 void BM_FloorWebViewWindow(benchmark::State& state) {
-    measure(state, "floor_web_view", QStringLiteral(FLOOR_PATH), {QStringLiteral("--web-view")});
+    measure(state, "floor_web_view", QStringLiteral(FLOOR_WEB_VIEW_PATH), {});
 }
 void BM_Quantora(benchmark::State& state) {
     measure(state, "quantora", QStringLiteral(QUANTORA_PATH), {});

@@ -2,25 +2,32 @@
 #include "host_web_view.h"
 
 #include <QCoreApplication>
-#include <QtWebView/QtWebView>
+#include <QFileInfo>
+#include <QQmlEngine>
 
 namespace numbrix::host {
 
 void prepareWebViewBeforeApp() {
     // The web engine shares OpenGL resources with the scene graph; Qt only
-    // honours this attribute when it is set before the application object.
+    // honours this attribute when it is set before the application object,
+    // and then the engine can start later, when a page needs it.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 bool HostWebView::isAvailable() const {
-    return true;
+    for (QString path : engine_.importPathList()) {
+        if (path.startsWith(QLatin1String("qrc:"))) {
+            path.remove(0, 3);  // "qrc:/x" is the resource path ":/x"
+        }
+        if (QFileInfo::exists(path + QLatin1String("/QtWebView/qmldir"))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool HostWebView::prepare() {
-    if (!prepared_) {
-        prepared_ = true;
-        QtWebView::initialize();
-    }
+    // Nothing to start here: importing QtWebView initialises the engine.
     return isAvailable();
 }
 

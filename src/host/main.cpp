@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
     // The platform services, registered before the application starts.
     numbrix::host::HostConnectivity connectivity;
     numbrix::host::HostUrlLauncher urlLauncher;
-    numbrix::host::HostWebView webView;
+    numbrix::host::HostWebView webView(engine);
     numbrix::host::HostWindowControl windowControl(window, sinceStart);
     numbrix::HostServices services;
     services.connectivity = &connectivity;

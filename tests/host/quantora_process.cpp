@@ -2,6 +2,7 @@
 #include "quantora_process.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcessEnvironment>
 
 namespace numbrix::test {
@@ -57,6 +58,11 @@ int QuantoraProcess::waitForExit(int timeoutMs) {
         return -1;
     }
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+QByteArray QuantoraProcess::memoryMaps() const {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process_.processId()));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
 }
 
 int QuantoraProcess::closeAndWait(int timeoutMs) {

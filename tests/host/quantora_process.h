@@ -25,6 +25,9 @@ public:
     int closeAndWait(int timeoutMs = 15000);
     int waitForExit(int timeoutMs = 15000);
     QString stderrText() const { return QString::fromUtf8(stderr_); }
+    // The running process's memory map (/proc/PID/maps): which libraries
+    // it has loaded so far.
+    QByteArray memoryMaps() const;
 
 private:
     void drain();

@@ -81,6 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
                       {"", "x y", QString::fromUtf8("Z\u00fcrich \u6f22"), "--"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(QuantoraStartup, WebEngineIsNotLoadedForTheFirstFrame) {
+    // The web engine is the largest library the program can use; it loads
+    // only when a web page opens.
+    QTemporaryDir documents;
+    ASSERT_TRUE(documents.isValid());
+    QuantoraProcess run(QStringLiteral(QUANTORA_PATH), documents.path());
+    run.start({});
+    ASSERT_TRUE(run.waitForLine(kFirstFrame)) << run.stderrText().toStdString();
+    const QByteArray maps = run.memoryMaps();
+    ASSERT_TRUE(maps.contains("libQt6Quick")) << "no memory map read";
+    EXPECT_FALSE(maps.contains("libQt6WebEngineCore"));
+    EXPECT_FALSE(maps.contains("libQt6WebView"));
+    EXPECT_EQ(run.closeAndWait(), 0) << run.stderrText().toStdString();
+}
+
 TEST(QuantoraFailure, MissingAppLibraryEndsWithCodeOneAndOneMessage) {
     QTemporaryDir lonely;
     ASSERT_TRUE(lonely.isValid());
