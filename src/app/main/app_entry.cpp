@@ -5,14 +5,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 
 #include "core/host_services.h"
 #include "main/app_fonts.h"
+#include "main/frame_loader.h"
 #include "main/settings_startup.h"
 #include "main/startup_sequence.h"
 
@@ -21,29 +20,6 @@ namespace numbrix {
 Q_LOGGING_CATEGORY(lcEntry, "numbrix.entry", QtInfoMsg)
 
 namespace {
-
-constexpr const char* kFrameUrl = "qrc:/qt/qml/Numbrix/main/MyApp.qml";
-
-// Builds the frame inside the host's window; an empty text on success.
-QString showFrame(QQmlEngine* engine, QQuickWindow* window) {
-    QQmlComponent component(engine, QUrl(QString::fromLatin1(kFrameUrl)));
-    if (component.isError()) {
-        return component.errorString();
-    }
-    QObject* object = component.beginCreate(engine->rootContext());
-    auto* frame = qobject_cast<QQuickItem*>(object);
-    if (frame == nullptr) {
-        delete object;
-        return component.isError() ? component.errorString()
-                                   : QStringLiteral("the frame is not a visual item");
-    }
-    // The window's content item owns the frame, so it goes with the window.
-    frame->setParent(window->contentItem());
-    frame->setParentItem(window->contentItem());
-    component.completeCreate();
-    frame->forceActiveFocus();
-    return {};
-}
 
 void logArguments(int argc, const char* const* argv) {
     QJsonArray texts;
@@ -70,14 +46,18 @@ extern "C" int numbrixAppEntry(const numbrix::HostServices* services, QQmlEngine
     installHostServices(*services);
     logArguments(argc, argv);
 
+    // The style and the import path must be set before anything is compiled.
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    loadAppFonts();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { flushSettingsStore(); });
 
+    auto* frame = new FrameLoader(*engine, *window, engine);
     runStartup(*services, StartupSteps{
+                              .prepareFrame = [frame] { frame->startCompiling(); },
                               .openSettings = openSettingsStore,
-                              .showFrame = [engine, window] { return showFrame(engine, window); },
+                              .showFrame = [frame](auto shown) { frame->show(std::move(shown)); },
                           });
+    // The fonts are needed only when the frame is built, after the waits.
+    loadAppFonts();
     return 0;
 }

@@ -19,21 +19,25 @@ void afterConnectivity(const HostServices& services, StartupSteps steps) {
     auto shared = std::make_shared<StartupSteps>(std::move(steps));
     WindowControl* window = services.window;
     shared->openSettings([shared, window] {
-        const QString failure = shared->showFrame();
-        if (window == nullptr) {
-            return;
-        }
-        if (failure.isEmpty()) {
-            window->revealWindow();
-        } else {
-            window->startupFailed(failure);
-        }
+        shared->showFrame([window](const QString& failure) {
+            if (window == nullptr) {
+                return;
+            }
+            if (failure.isEmpty()) {
+                window->revealWindow();
+            } else {
+                window->startupFailed(failure);
+            }
+        });
     });
 }
 
 }  // namespace
 
 void runStartup(const HostServices& services, StartupSteps steps) {
+    if (steps.prepareFrame) {
+        steps.prepareFrame();
+    }
     if (services.connectivity == nullptr) {
         qCInfo(lcStartup) << "no connectivity monitor; starting without the query";
         afterConnectivity(services, std::move(steps));

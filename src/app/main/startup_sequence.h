@@ -16,13 +16,18 @@ inline constexpr double kMinimumWindowHeight = 680.0;
 // The parts of start-up that touch the settings files and the QML engine,
 // passed in so the order of the steps can be checked with fakes.
 struct StartupSteps {
+    // Starts compiling the frame in the background; runs first, so the
+    // compilation overlaps the steps that wait. May be empty.
+    std::function<void()> prepareFrame;
     // Opens the settings store; calls `opened` on the UI thread once it is.
     std::function<void(std::function<void()> opened)> openSettings;
-    // Builds the frame; an empty text on success, else what went wrong.
-    std::function<QString()> showFrame;
+    // Builds the frame (waiting for its compilation if need be), then calls
+    // `shown` with an empty text on success, else with what went wrong.
+    std::function<void(std::function<void(const QString& failure)> shown)> showFrame;
 };
 
-// The application's start-up, in order: wait for the connectivity query
+// The application's start-up, in order (the frame compiling all along): wait
+// for the connectivity query
 // (logging "No Internet Connection" when offline; a failed query is logged
 // and tolerated), send the window title and the minimum size without waiting,
 // open the settings store and wait, then build the frame and let the host

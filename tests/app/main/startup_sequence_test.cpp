@@ -65,19 +65,34 @@ protected:
     }
     void TearDown() override { qInstallMessageHandler(previousHandler_); }
 
+    // The frame compiles at once unless `frameCompiled` is set to false
+    // first; then it is built when the test calls finishCompiling().
     StartupSteps steps(QString frameFailure = {}) {
         return StartupSteps{
+            .prepareFrame = [this] { journal.add("prepare frame"); },
             .openSettings =
                 [this](std::function<void()> opened) {
                     journal.add("open settings");
                     settingsOpened = std::move(opened);
                 },
             .showFrame =
-                [this, frameFailure] {
-                    journal.add("show frame");
-                    return frameFailure;
+                [this, frameFailure](std::function<void(const QString&)> shown) {
+                    buildFrame = [this, frameFailure, shown = std::move(shown)] {
+                        journal.add("show frame");
+                        shown(frameFailure);
+                    };
+                    if (frameCompiled) {
+                        std::exchange(buildFrame, nullptr)();
+                    }
                 },
         };
+    }
+
+    void finishCompiling() {
+        frameCompiled = true;
+        if (buildFrame) {
+            std::exchange(buildFrame, nullptr)();
+        }
     }
 
     Journal journal;
@@ -85,6 +100,8 @@ protected:
     RecordingWindow window{journal};
     HostServices services;
     std::function<void()> settingsOpened;
+    bool frameCompiled = true;
+    std::function<void()> buildFrame;
 
 private:
     QtMessageHandler previousHandler_ = nullptr;
@@ -92,17 +109,19 @@ private:
 
 TEST_F(StartupSequenceTest, StepsRunInOrderAndWaitForQueryAndSettings) {
     runStartup(services, steps());
-    EXPECT_EQ(journal.entries, QStringList{"query"}) << "nothing happens before the answer";
+    EXPECT_EQ(journal.entries, (QStringList{"prepare frame", "query"}))
+        << "nothing but the frame's compilation happens before the answer";
 
     connectivity.answer(QStringList{"wifi"});
-    EXPECT_EQ(journal.entries,
-              (QStringList{"query", "title Numbrix", "minimum 520x680", "open settings"}))
+    EXPECT_EQ(journal.entries, (QStringList{"prepare frame", "query", "title Numbrix",
+                                            "minimum 520x680", "open settings"}))
         << "the frame waits until the settings store is open";
 
     ASSERT_TRUE(settingsOpened);
     settingsOpened();
-    EXPECT_EQ(journal.entries, (QStringList{"query", "title Numbrix", "minimum 520x680",
-                                            "open settings", "show frame", "reveal"}));
+    EXPECT_EQ(journal.entries,
+              (QStringList{"prepare frame", "query", "title Numbrix", "minimum 520x680",
+                           "open settings", "show frame", "reveal"}));
     EXPECT_FALSE(capturedLog.contains("No Internet Connection"));
 }
 
@@ -147,8 +166,20 @@ TEST_F(StartupSequenceTest, StartsWithoutAnyConnectivityMonitor) {
     runStartup(services, steps());
     ASSERT_TRUE(settingsOpened);
     settingsOpened();
-    EXPECT_EQ(journal.entries, (QStringList{"title Numbrix", "minimum 520x680", "open settings",
-                                            "show frame", "reveal"}));
+    EXPECT_EQ(journal.entries, (QStringList{"prepare frame", "title Numbrix", "minimum 520x680",
+                                            "open settings", "show frame", "reveal"}));
+}
+
+TEST_F(StartupSequenceTest, WindowIsRevealedOnlyOnceTheFrameHasCompiled) {
+    frameCompiled = false;
+    runStartup(services, steps());
+    connectivity.answer(QStringList{"wifi"});
+    settingsOpened();
+    EXPECT_FALSE(journal.entries.contains("reveal")) << "still compiling";
+
+    finishCompiling();
+    EXPECT_EQ(journal.entries.mid(journal.entries.size() - 2),
+              (QStringList{"show frame", "reveal"}));
 }
 
 }  // namespace

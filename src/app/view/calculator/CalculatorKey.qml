@@ -73,15 +73,18 @@ AbstractButton {
             font.pixelSize: key.textSize
             font.weight: key.textWeight
         }
-        IconImage {
-            objectName: "keyIcon"
+        // Most keys show text; only those with an icon build one.
+        Loader {
             anchors.centerIn: parent
-            visible: key.iconSource.toString() !== ""
-            width: 24
-            height: 24
-            sourceSize: Qt.size(24, 24)
-            source: key.iconSource
-            color: CalculatorStyle.accent
+            active: key.iconSource.toString() !== ""
+            sourceComponent: IconImage {
+                objectName: "keyIcon"
+                width: 24
+                height: 24
+                sourceSize: Qt.size(24, 24)
+                source: key.iconSource
+                color: CalculatorStyle.accent
+            }
         }
     }
 }

@@ -36,7 +36,9 @@ FocusScope {
         id: layout
         objectName: "shellLayout"
         anchors.fill: parent
-        sourceComponent: shell.wide ? wideLayout : narrowLayout
+        // Nothing until the shell has its width: a layout built at width 0
+        // would be the narrow one, thrown away a moment later.
+        sourceComponent: shell.width <= 0 ? null : shell.wide ? wideLayout : narrowLayout
     }
 
     Component {

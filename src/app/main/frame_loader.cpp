@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "main/frame_loader.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace numbrix {
+namespace {
+
+constexpr const char* kFrameUrl = "qrc:/qt/qml/Numbrix/main/MyApp.qml";
+// The calculator tab is built the first time it is shown, by file name, so
+// the frame's compilation does not reach it.
+constexpr const char* kFirstScreenUrl = "qrc:/qt/qml/Numbrix/view/calculator/CalculatorView.qml";
+
+}  // namespace
+
+FrameLoader::FrameLoader(QQmlEngine& engine, QQuickWindow& window, QObject* parent)
+    : QObject(parent), engine_(engine), window_(&window) {}
+
+FrameLoader::~FrameLoader() = default;
+
+void FrameLoader::startCompiling() {
+    if (frame_) {
+        return;
+    }
+    frame_ = std::make_unique<QQmlComponent>(&engine_, QUrl(QString::fromLatin1(kFrameUrl)),
+                                             QQmlComponent::Asynchronous);
+    firstScreen_ = std::make_unique<QQmlComponent>(
+        &engine_, QUrl(QString::fromLatin1(kFirstScreenUrl)), QQmlComponent::Asynchronous);
+}
+
+void FrameLoader::show(Shown shown) {
+    startCompiling();
+    shown_ = std::move(shown);
+    if (frame_->isLoading()) {
+        connect(frame_.get(), &QQmlComponent::statusChanged, this, &FrameLoader::buildWhenReady);
+        return;
+    }
+    buildWhenReady();
+}
+
+void FrameLoader::buildWhenReady() {
+    if (frame_->isLoading() || !shown_) {
+        return;
+    }
+    disconnect(frame_.get(), nullptr, this, nullptr);
+    const QString failure = build();
+    firstScreen_.reset();
+    std::exchange(shown_, nullptr)(failure);
+}
+
+QString FrameLoader::build() {
+    if (frame_->isError()) {
+        return frame_->errorString();
+    }
+    if (window_ == nullptr) {
+        return QStringLiteral("the window is gone");
+    }
+    QObject* object = frame_->beginCreate(engine_.rootContext());
+    auto* frame = qobject_cast<QQuickItem*>(object);
+    if (frame == nullptr) {
+        delete object;
+        return frame_->isError() ? frame_->errorString()
+                                 : QStringLiteral("the frame is not a visual item");
+    }
+    // The window's content item owns the frame, so it goes with the window.
+    frame->setParent(window_->contentItem());
+    frame->setParentItem(window_->contentItem());
+    frame_->completeCreate();
+    frame->forceActiveFocus();
+    return {};
+}
+
+}  // namespace numbrix

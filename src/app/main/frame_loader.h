@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QQmlComponent;
+class QQmlEngine;
+class QQuickWindow;
+
+namespace numbrix {
+
+// Compiling the frame (Qt Quick Controls and the module's screens) is the
+// longest step of start-up. The loader starts it at once on the engine's
+// loader thread, so it overlaps the start-up steps that wait (connectivity,
+// settings store); show() builds the frame as soon as the compiled form is
+// there.
+class FrameLoader : public QObject {
+    Q_OBJECT
+
+public:
+    using Shown = std::function<void(const QString& failure)>;
+
+    FrameLoader(QQmlEngine& engine, QQuickWindow& window, QObject* parent = nullptr);
+    ~FrameLoader() override;
+
+    // Starts compiling the frame and the first screen it shows.
+    void startCompiling();
+    // Builds the frame inside the window once it is compiled, then calls
+    // `shown` with an empty text, or with what went wrong.
+    void show(Shown shown);
+
+private:
+    void buildWhenReady();
+    QString build();
+
+    QQmlEngine& engine_;
+    QPointer<QQuickWindow> window_;
+    std::unique_ptr<QQmlComponent> frame_;
+    // Kept only so the first calculator screen is compiled with the frame.
+    std::unique_ptr<QQmlComponent> firstScreen_;
+    Shown shown_;
+};
+
+}  // namespace numbrix
