@@ -2,17 +2,23 @@
 # Fonts, icons and images compiled into the app library, reachable as
 # qrc:/assets/... (the same relative paths as in the source tree).
 set(numbrix_asset_root "${PROJECT_SOURCE_DIR}")
-file(GLOB_RECURSE numbrix_asset_files CONFIGURE_DEPENDS
-    RELATIVE "${numbrix_asset_root}"
-    "${numbrix_asset_root}/assets/fonts/*.ttf"
-    "${numbrix_asset_root}/assets/icons/*.svg"
-    "${numbrix_asset_root}/assets/images/png/*.png"
-    "${numbrix_asset_root}/assets/images/svg/*.svg")
-set(numbrix_asset_paths "")
-foreach(asset IN LISTS numbrix_asset_files)
-    list(APPEND numbrix_asset_paths "${numbrix_asset_root}/${asset}")
-endforeach()
-qt_add_resources(app "numbrix_assets"
-    PREFIX "/"
-    BASE "${numbrix_asset_root}"
-    FILES ${numbrix_asset_paths})
+
+function(numbrix_add_assets name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PATTERNS;OPTIONS")
+    set(patterns "")
+    foreach(pattern IN LISTS arg_PATTERNS)
+        list(APPEND patterns "${numbrix_asset_root}/${pattern}")
+    endforeach()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${numbrix_asset_root}" ${patterns})
+    set(paths "")
+    foreach(asset IN LISTS files)
+        list(APPEND paths "${numbrix_asset_root}/${asset}")
+    endforeach()
+    qt_add_resources(app "${name}" PREFIX "/" BASE "${numbrix_asset_root}" FILES ${paths}
+        OPTIONS ${arg_OPTIONS})
+endfunction()
+
+# Fonts stay uncompressed: the font database reads them in place (app_fonts).
+numbrix_add_assets(numbrix_fonts PATTERNS "assets/fonts/*.ttf" OPTIONS --no-compress)
+numbrix_add_assets(numbrix_images PATTERNS
+    "assets/icons/*.svg" "assets/images/png/*.png" "assets/images/svg/*.svg")

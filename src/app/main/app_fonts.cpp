@@ -1,14 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "main/app_fonts.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QResource>
 
 namespace numbrix {
 
 Q_LOGGING_CATEGORY(lcFonts, "numbrix.fonts", QtInfoMsg)
+
+namespace {
+
+// The face's bytes where the library holds them: the font files are stored
+// uncompressed, so the font database and FreeType read them in place instead
+// of keeping copies on the heap (about 1.5 MiB for the four faces).
+QByteArray faceBytes(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid()) {
+        return {};
+    }
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        return resource.uncompressedData();
+    }
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+}
+
+}  // namespace
 
 bool loadAppFonts() {
     static const char* const faces[] = {
@@ -20,7 +41,8 @@ bool loadAppFonts() {
     static bool loaded = [] {
         bool all = true;
         for (const char* face : faces) {
-            if (QFontDatabase::addApplicationFont(QString::fromLatin1(face)) < 0) {
+            const QByteArray bytes = faceBytes(QString::fromLatin1(face));
+            if (bytes.isEmpty() || QFontDatabase::addApplicationFontFromData(bytes) < 0) {
                 qCWarning(lcFonts) << "cannot load font" << face;
                 all = false;
             }

@@ -2,8 +2,8 @@
 #include "main/soft_shadow.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGNinePatchNode>
 
 #include <cmath>
 
@@ -23,8 +23,8 @@ constexpr int kMaxSide = 4096;
 
 }  // namespace
 
-SoftShadow::SoftShadow(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+SoftShadow::SoftShadow(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
 }
 
 qreal SoftShadow::extent() const {
@@ -54,20 +54,21 @@ NUMBRIX_SHADOW_SETTER(setOffsetY, offsetY_, -1000)
 #undef NUMBRIX_SHADOW_SETTER
 
 void SoftShadow::invalidate() {
-    cache_ = QImage();
+    patchDirty_ = true;
     emit shapeChanged();
     update();
 }
 
 void SoftShadow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
-        cache_ = QImage();
-        update();
+        update();  // updatePaintNode decides whether the patch still serves
     }
 }
 
-QImage SoftShadow::renderShadow(QSize pixelSize, qreal scale) const {
+QImage SoftShadow::wholeShadow(QSizeF size, qreal scale) const {
+    const QSize pixelSize(std::min(kMaxSide, static_cast<int>(std::ceil(size.width() * scale))),
+                          std::min(kMaxSide, static_cast<int>(std::ceil(size.height() * scale))));
     QImage alpha(pixelSize, QImage::Format_Alpha8);
     alpha.fill(0);
     {
@@ -75,7 +76,7 @@ QImage SoftShadow::renderShadow(QSize pixelSize, qreal scale) const {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale, scale);
         const qreal inset = extent();
-        QRectF shape = QRectF(0, 0, width(), height()).adjusted(inset, inset, -inset, -inset);
+        QRectF shape = QRectF(QPointF(0, 0), size).adjusted(inset, inset, -inset, -inset);
         shape.translate(offsetX_, offsetY_);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
@@ -94,17 +95,54 @@ QImage SoftShadow::renderShadow(QSize pixelSize, qreal scale) const {
     return tinted;
 }
 
-void SoftShadow::paint(QPainter* painter) {
-    const qreal scale = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize pixelSize(std::min(kMaxSide, static_cast<int>(std::ceil(width() * scale))),
-                          std::min(kMaxSide, static_cast<int>(std::ceil(height() * scale))));
-    if (pixelSize.isEmpty() || color_.alpha() == 0) {
-        return;
+SoftShadow::Patch SoftShadow::patchFor(QSizeF size, qreal scale) const {
+    // The middle row and column must lie where neither a rounded corner nor
+    // the blur around it reaches: past the shape's inset and offset, its
+    // corner radius and the blur's reach (all within extent() twice).
+    const qreal border = std::ceil(2 * extent() + radius_);
+    const qreal side = 2 * border + 1;
+    Patch patch;
+    patch.borderX = size.width() >= side ? border : 0;
+    patch.borderY = size.height() >= side ? border : 0;
+    patch.size = QSizeF(patch.borderX > 0 ? side : size.width(),
+                        patch.borderY > 0 ? side : size.height());
+    patch.image = wholeShadow(patch.size, scale);
+    return patch;
+}
+
+QSGNode* SoftShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGNinePatchNode*>(old);
+    if (width() <= 0 || height() <= 0 || color_.alpha() == 0 || window() == nullptr) {
+        delete node;
+        patchDirty_ = true;
+        return nullptr;
     }
-    if (cache_.size() != pixelSize) {
-        cache_ = renderShadow(pixelSize, scale);
+    const qreal scale = window()->effectiveDevicePixelRatio();
+    if (node == nullptr) {
+        node = window()->createNinePatchNode();
+        patchDirty_ = true;
     }
-    painter->drawImage(QPointF(0, 0), cache_);
+    // Along a stretched axis the patch serves every length it fits; along
+    // the other only the length it was painted for.
+    const auto fits = [](qreal border, qreal painted, qreal length) {
+        return border > 0 ? length >= 2 * border + 1 : length == painted;
+    };
+    if (patchDirty_ || scale != patchScale_ ||
+        !fits(patch_.borderX, patch_.size.width(), width()) ||
+        !fits(patch_.borderY, patch_.size.height(), height())) {
+        patch_ = patchFor(size(), scale);
+        // The node owns its texture and frees the previous one.
+        node->setTexture(window()->createTextureFromImage(patch_.image));
+        patch_.image = QImage();
+        node->setDevicePixelRatio(scale);
+        node->setPadding(patch_.borderX * scale, patch_.borderY * scale, patch_.borderX * scale,
+                         patch_.borderY * scale);
+        patchScale_ = scale;
+        patchDirty_ = false;
+    }
+    node->setBounds(QRectF(QPointF(0, 0), size()));
+    node->update();
+    return node;
 }
 
 }  // namespace numbrix

@@ -4,7 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 namespace numbrix {
 
@@ -12,7 +12,12 @@ namespace numbrix {
 // the software scene graph too (Material's elevation needs shaders). Fill the
 // card with it and set negative margins of `extent`: the shape is this item
 // inset by `extent`, moved by the offsets, then blurred.
-class SoftShadow : public QQuickPaintedItem {
+//
+// Along a straight edge the blur is the same everywhere, so only a small
+// shadow is painted and drawn as a nine-patch: its corners as they are, its
+// middle row and column stretched. A window-high rail costs a few kilobytes
+// instead of an image (and a texture) of its full size.
+class SoftShadow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY shapeChanged)
@@ -26,7 +31,20 @@ class SoftShadow : public QQuickPaintedItem {
 public:
     explicit SoftShadow(QQuickItem* parent = nullptr);
 
-    void paint(QPainter* painter) override;
+    // What is drawn for a shadow of `size` (logical pixels) at `scale`
+    // device pixels per logical pixel: a nine-patch source whose left and
+    // right borders are `borderX` and whose top and bottom borders are
+    // `borderY` logical pixels. A border of 0 means the shadow is too small
+    // to stretch along that axis and the image has its full length there.
+    struct Patch {
+        QImage image;
+        qreal borderX = 0;
+        qreal borderY = 0;
+        QSizeF size;  // the image's size in logical pixels
+    };
+    Patch patchFor(QSizeF size, qreal scale) const;
+    // The whole shadow of an item of `size`, in device pixels.
+    QImage wholeShadow(QSizeF size, qreal scale) const;
 
     QColor color() const { return color_; }
     qreal radius() const { return radius_; }
@@ -46,17 +64,20 @@ signals:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
     void invalidate();
-    QImage renderShadow(QSize pixelSize, qreal scale) const;
 
     QColor color_ = QColor(0, 0, 0, 23);
     qreal radius_ = 0;
     qreal blur_ = 24;
     qreal offsetX_ = 0;
     qreal offsetY_ = 0;
-    QImage cache_;
+    // Set when the nine-patch source must be painted again.
+    bool patchDirty_ = true;
+    Patch patch_;  // image dropped once it is a texture
+    qreal patchScale_ = 0;
 };
 
 }  // namespace numbrix

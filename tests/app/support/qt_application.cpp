@@ -15,8 +15,11 @@ QGuiApplication& ensureApplication() {
     static int argc = 1;
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-    return application;
+    // Never destroyed: a static application would be destroyed at exit after
+    // Qt's own statics, and its clean-up routines (font and image caches of
+    // a built frame) would then touch what is already gone.
+    static auto* application = new QGuiApplication(argc, argv);
+    return *application;
 }
 
 void processPendingEvents() {
