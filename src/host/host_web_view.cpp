@@ -3,9 +3,15 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <memory>
+
 namespace numbrix::host {
+
+Q_LOGGING_CATEGORY(lcWebView, "numbrix.host.webview", QtInfoMsg)
 
 void prepareWebViewBeforeApp() {
     // The web engine shares OpenGL resources with the scene graph; Qt only
@@ -15,6 +21,9 @@ void prepareWebViewBeforeApp() {
 }
 
 bool HostWebView::isAvailable() const {
+    if (state_ != State::Untried) {
+        return state_ == State::Ready;
+    }
     for (QString path : engine_.importPathList()) {
         if (path.startsWith(QLatin1String("qrc:"))) {
             path.remove(0, 3);  // "qrc:/x" is the resource path ":/x"
@@ -27,8 +36,16 @@ bool HostWebView::isAvailable() const {
 }
 
 bool HostWebView::prepare() {
-    // Nothing to start here: importing QtWebView initialises the engine.
-    return isAvailable();
+    if (state_ == State::Untried) {
+        QQmlComponent probe(&engine_);
+        probe.setData("import QtWebView\nimport QtQml\nQtObject {}", QUrl());
+        const std::unique_ptr<QObject> object(probe.isReady() ? probe.create() : nullptr);
+        state_ = object ? State::Ready : State::Failed;
+        if (!object) {
+            qCWarning(lcWebView).noquote() << "web pages cannot be shown:" << probe.errorString();
+        }
+    }
+    return state_ == State::Ready;
 }
 
 }  // namespace numbrix::host

@@ -16,15 +16,20 @@ namespace numbrix::host {
 // the first page that holds a WebView is compiled.
 class HostWebView final : public WebViewSupport {
 public:
-    explicit HostWebView(const QQmlEngine& engine) : engine_(engine) {}
+    explicit HostWebView(QQmlEngine& engine) : engine_(engine) {}
 
-    // Whether QtWebView's QML module is installed where the engine looks
-    // (it is a runtime package the build cannot check).
+    // Before prepare(): whether QtWebView's QML module is installed where
+    // the engine looks (a runtime package the build cannot check). After:
+    // whether importing it worked.
     bool isAvailable() const override;
+    // Imports QtWebView on the calling (GUI) thread, which loads the module
+    // and starts the web engine there. A page built later, even one compiled
+    // on the engine's loader thread, then finds both ready.
     bool prepare() override;
 
 private:
-    const QQmlEngine& engine_;
+    QQmlEngine& engine_;
+    enum class State { Untried, Ready, Failed } state_ = State::Untried;
 };
 
 // Must run before the QGuiApplication is constructed.

@@ -3,7 +3,9 @@
 // application object), checks that the web engine is not loaded yet, then
 // opens a local page in a QtWebView WebView through the host's web-view
 // service and reports what the window shows. Exit code 0 when the page was
-// drawn; one line per step on stdout for the test to read.
+// drawn; one line per step on stdout for the test to read. With
+// --hide-modules the engine has no import paths, as on a machine without the
+// QtWebView package.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 #include "host_web_view.h"
 #include "scene_graph_backend.h"
@@ -35,15 +38,19 @@ void report(const char* line) {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: web_view_probe PAGE_URL\n");
+        std::fprintf(stderr, "usage: web_view_probe PAGE_URL [--hide-modules]\n");
         return 2;
     }
+    const bool hideModules = argc > 2 && std::strcmp(argv[2], "--hide-modules") == 0;
     numbrix::host::chooseSceneGraphBackend();
     numbrix::host::prepareWebViewBeforeApp();
     QGuiApplication app(argc, argv);
     const QUrl page = QUrl::fromUserInput(QString::fromLocal8Bit(argv[1]));
 
     QQmlEngine engine;
+    if (hideModules) {
+        engine.setImportPathList({});
+    }
     QQuickWindow window;
     window.setGeometry(10, 10, 400, 300);
     window.show();
@@ -53,6 +60,7 @@ int main(int argc, char* argv[]) {
         report("web view not available");
         return 1;
     }
+    report(webEngineLoaded() ? "engine loaded by prepare" : "engine still not loaded");
 
     // outcome: 0 while loading, 1 loaded, 2 failed.
     QQmlComponent component(&engine);
@@ -71,7 +79,6 @@ WebView {
         std::printf("cannot create a WebView: %s\n", qPrintable(component.errorString()));
         return 1;
     }
-    report(webEngineLoaded() ? "engine loaded with the page" : "engine still not loaded");
     view->setParentItem(window.contentItem());
     view->setSize(window.size());
     view->setProperty("url", page);

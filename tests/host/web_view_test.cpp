@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The web view starts lazily: nothing of the web engine is loaded until a
-// page with a WebView is created, and then the page is drawn in the window.
+// The web view starts lazily: nothing of the web engine is loaded until the
+// web-view service is prepared for a page, and then the page is drawn.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -13,6 +13,34 @@
 
 namespace {
 
+struct ProbeRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ProbeRun runProbe(const QStringList& arguments) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (geteuid() == 0) {
+        // Chromium refuses to run its sandbox as root (test machines only).
+        env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--no-sandbox"));
+    }
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(WEB_VIEW_PROBE_PATH), arguments);
+    ProbeRun run;
+    if (probe.waitForFinished(90000)) {
+        run.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
+    } else {
+        probe.kill();
+        probe.waitForFinished();
+    }
+    run.out = QString::fromUtf8(probe.readAllStandardOutput());
+    run.err = QString::fromUtf8(probe.readAllStandardError());
+    return run;
+}
+
 TEST(WebView, EngineLoadsWithTheFirstPageAndDrawsIt) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -23,22 +51,19 @@ TEST(WebView, EngineLoadsWithTheFirstPageAndDrawsIt) {
         file.write("<html><body style=\"margin:0;background:#3366cc\"></body></html>");
     }
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (geteuid() == 0) {
-        // Chromium refuses to run its sandbox as root (test machines only).
-        env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--no-sandbox"));
-    }
-    QProcess probe;
-    probe.setProcessEnvironment(env);
-    probe.start(QStringLiteral(WEB_VIEW_PROBE_PATH), {QUrl::fromLocalFile(page).toString()});
-    ASSERT_TRUE(probe.waitForFinished(90000));
-    const QString out = QString::fromUtf8(probe.readAllStandardOutput());
-    const QString err = QString::fromUtf8(probe.readAllStandardError());
-    ASSERT_EQ(probe.exitCode(), 0) << out.toStdString() << err.toStdString();
+    const ProbeRun run = runProbe({QUrl::fromLocalFile(page).toString()});
+    const QString& out = run.out;
+    ASSERT_EQ(run.exitCode, 0) << out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("engine not loaded at start"))) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("engine loaded with the page"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("engine loaded by prepare"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("page drawn, centre #3366cc"))) << out.toStdString();
+}
+
+TEST(WebView, MissingModuleIsReportedAsUnavailable) {
+    const ProbeRun run = runProbe({QStringLiteral("about:blank"), QStringLiteral("--hide-modules")});
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("web view not available"))) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("web pages cannot be shown"))) << run.err.toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Loads every QML module the program imports. The build cannot tell when a
-// runtime package (qml6-module-*, qt6-webview-plugins) is missing; this file
-// then fails to load and the test fails.
+// runtime package (qml6-module-*) is missing; this file then fails to load
+// and the test fails. QtWebView (qml6-module-qtwebview, qt6-webview-plugins)
+// is imported by tests/host/web_view_test instead: importing it starts the
+// web engine, which wants the host's start-up.
 import QtQuick
 import QtQuick.Window
 import QtQuick.Layouts
