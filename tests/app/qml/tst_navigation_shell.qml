@@ -121,6 +121,26 @@ Item {
             compare(pager.contentX, 2 * pager.width)
         }
 
+        // A tab chosen while the paged view has not been laid out yet (no
+        // width, no pages) must still be the page it settles on.
+        function test_tabChosenBeforeTheFirstLayoutIsShown_data() {
+            return [{ tag: "sized at once", width: 560 }, { tag: "sized later", width: 0 }]
+        }
+
+        function test_tabChosenBeforeTheFirstLayoutIsShown(data) {
+            const shell = createTemporaryObject(shellComponent, root,
+                                                { width: data.width, height: data.width ? 760 : 0 })
+            controller.changePage(2)
+            shell.width = 560
+            shell.height = 760
+            waitForRendering(shell)
+            const pager = findChild(shell, "pager")
+            tryCompare(pager, "contentX", 2 * pager.width, 2000)
+            compare(selectedLabels(shell), ["Currency"])
+            wait(400)  // past any page animation
+            compare(pager.contentX, 2 * pager.width)
+        }
+
         function test_wideningKeepsTheSelectedTab() {
             const shell = makeShell(560)
             mouseClick(tabButton(shell, "Currency"))

@@ -35,6 +35,12 @@ Item {
                 narrow.controller.onPageChanged(Math.round(contentX / width))
         }
         onWidthChanged: narrow.showSelectedPage()
+        // The list lays its pages out after it first gets a width and puts
+        // itself back on page 0 then; go back to the selected page.
+        onContentWidthChanged: {
+            if (!moving && !pageAnimation.running)
+                narrow.showSelectedPage()
+        }
     }
 
     NumberAnimation {
