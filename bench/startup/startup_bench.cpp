@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Start-up to the first presented frame and private memory (RssAnon) at that
-// moment, for quantora and for two floors on the same scene graph. Each
-// iteration starts a fresh process offscreen and ends it after the frame.
+// moment and once settled (a second later), for quantora and for two floors on
+// the same scene graph. Each iteration starts a fresh process offscreen and
+// ends it after the frame.
 #include <benchmark/benchmark.h>
 
 #include <QDeadlineTimer>
@@ -21,6 +22,7 @@ namespace {
 struct Sample {
     double seconds = 0;
     double rssAnonMiB = 0;
+    double settledRssAnonMiB = 0;
     bool ok = false;
 };
 
@@ -64,6 +66,8 @@ Sample runOnce(const QString& program, const QStringList& arguments) {
             sample.seconds = clock.nsecsElapsed() / 1e9;
             sample.rssAnonMiB = rssAnonMiB(process.processId());
             sample.ok = true;
+            process.waitForFinished(1000);  // let it settle (it keeps running)
+            sample.settledRssAnonMiB = rssAnonMiB(process.processId());
             break;
         }
     }
@@ -99,10 +103,12 @@ void measure(benchmark::State& state, const std::string& name, const QString& pr
         return values[values.size() / 2];
     };
     Sample median{middle([](const Sample& s) { return s.seconds; }),
-                  middle([](const Sample& s) { return s.rssAnonMiB; }), true};
+                  middle([](const Sample& s) { return s.rssAnonMiB; }),
+                  middle([](const Sample& s) { return s.settledRssAnonMiB; }), true};
     medians[name] = median;
     state.counters["first_frame_ms_median"] = median.seconds * 1000;
     state.counters["rss_anon_MiB_median"] = median.rssAnonMiB;
+    state.counters["rss_anon_settled_MiB_median"] = median.settledRssAnonMiB;
     for (const char* floor : {"floor_bare", "floor_web_view"}) {
         auto it = medians.find(floor);
         if (name != floor && it != medians.end() && it->second.seconds > 0) {

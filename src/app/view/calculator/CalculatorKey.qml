@@ -48,6 +48,9 @@ AbstractButton {
             radius: width / 2
             color: CalculatorStyle.ripple
             opacity: key.pressed ? 1 : 0
+            // A hidden item gets no drawing of its own (a round rectangle
+            // costs an image per key on the software scene graph).
+            visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: CalculatorStyle.rippleDuration } }
         }
         Rectangle {
