@@ -14,6 +14,7 @@
 #include "main/frame_loader.h"
 #include "main/settings_startup.h"
 #include "main/startup_sequence.h"
+#include "main/tinted_icon_provider.h"
 
 namespace numbrix {
 
@@ -49,6 +50,7 @@ extern "C" int numbrixAppEntry(const numbrix::HostServices* services, QQmlEngine
     // The style and the import path must be set before anything is compiled.
     QQuickStyle::setStyle(QStringLiteral("Material"));
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->addImageProvider(QString::fromLatin1(kTintedIconProviderId), new TintedIconProvider);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { flushSettingsStore(); });
 
     auto* frame = new FrameLoader(*engine, *window, engine);

@@ -7,6 +7,7 @@
 #include "core/host_services.h"
 #include "fake_connectivity.h"
 #include "main/app_fonts.h"
+#include "main/tinted_icon_provider.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->addImageProvider(QString::fromLatin1(numbrix::kTintedIconProviderId),
+                                 new numbrix::TintedIconProvider);
         engine->rootContext()->setContextProperty(QStringLiteral("fakeConnectivity"),
                                                   &connectivity_);
     }

@@ -221,6 +221,16 @@ Item {
             compare(icon.height, 24)
             tryCompare(icon, "status", Image.Ready)
             verify(Qt.colorEqual(icon.color, "#FF9800"))
+            // The icon is drawn, in orange.
+            waitForRendering(screen)
+            const shot = grabImage(screen)
+            const origin = icon.mapToItem(screen, 0, 0)
+            let orange = 0
+            for (let y = 0; y < 24; ++y)
+                for (let x = 0; x < 24; ++x)
+                    if (Qt.colorEqual(shot.pixel(origin.x + x, origin.y + y), "#FF9800"))
+                        ++orange
+            verify(orange > 20, orange + " orange pixels")
         }
 
         function test_cellShape_data() {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.impl
 import Numbrix
 
 // A round key: a circle with a ripple when pressed, a text or an icon centred
@@ -80,12 +79,12 @@ AbstractButton {
         Loader {
             anchors.centerIn: parent
             active: key.iconSource.toString() !== ""
-            sourceComponent: IconImage {
+            sourceComponent: TintedIcon {
                 objectName: "keyIcon"
                 width: 24
                 height: 24
                 sourceSize: Qt.size(24, 24)
-                source: key.iconSource
+                icon: key.iconSource
                 color: CalculatorStyle.accent
             }
         }

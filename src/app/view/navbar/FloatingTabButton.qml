@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.impl
 import Numbrix
 
 // A tab of the floating bar: icon, label and the indicator bar below.
@@ -30,18 +29,18 @@ AbstractButton {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 22
                 height: 22
-                IconImage {
+                TintedIcon {
                     anchors.fill: parent
                     sourceSize: Qt.size(22, 22)
-                    source: NavTabs.outlinedIcon(button.tab)
+                    icon: NavTabs.outlinedIcon(button.tab)
                     color: Theme.tabInactive
                     opacity: button.selected ? 0 : 1
                     Behavior on opacity { NumberAnimation { duration: 200 } }
                 }
-                IconImage {
+                TintedIcon {
                     anchors.fill: parent
                     sourceSize: Qt.size(22, 22)
-                    source: NavTabs.selectedIcon(button.tab)
+                    icon: NavTabs.selectedIcon(button.tab)
                     color: Theme.accent
                     opacity: button.selected ? 1 : 0
                     Behavior on opacity { NumberAnimation { duration: 200 } }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.impl
 import Numbrix
 
 // One tab of the navigation rail: icon in a pill, label always shown.
@@ -34,10 +33,10 @@ AbstractButton {
                 color: destination.selected ? Theme.secondaryContainer
                      : destination.hovered ? Qt.rgba(0, 0, 0, 0.05) : "transparent"
 
-                IconImage {
+                TintedIcon {
                     anchors.centerIn: parent
                     sourceSize: Qt.size(24, 24)
-                    source: destination.selected ? NavTabs.selectedIcon(destination.tab)
+                    icon: destination.selected ? NavTabs.selectedIcon(destination.tab)
                                                  : NavTabs.outlinedIcon(destination.tab)
                     color: destination.selected ? Theme.accent : Theme.railLabel
                 }

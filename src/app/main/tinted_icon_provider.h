@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QQuickImageProvider>
+
+namespace numbrix {
+
+inline constexpr const char* kTintedIconProviderId = "tinted";
+
+// Draws the bundled SVG icons in one colour, as Material icons are used:
+// "image://tinted/RRGGBB/assets/icons/.../name.svg". The icon is rendered
+// straight from the library's resources at the requested size, so showing an
+// icon loads none of Qt's image-format plugins (Qt Quick's own image loading
+// tries every one of them). Only SVG files under assets/ are served; any other
+// id gives an empty image.
+class TintedIconProvider : public QQuickImageProvider {
+public:
+    TintedIconProvider();
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+}  // namespace numbrix
