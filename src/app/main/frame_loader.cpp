@@ -47,7 +47,6 @@ void FrameLoader::buildWhenReady() {
     }
     disconnect(frame_.get(), nullptr, this, nullptr);
     const QString failure = build();
-    firstScreen_.reset();
     std::exchange(shown_, nullptr)(failure);
 }
 

@@ -41,7 +41,8 @@ private:
     QQmlEngine& engine_;
     QPointer<QQuickWindow> window_;
     std::unique_ptr<QQmlComponent> frame_;
-    // Kept only so the first calculator screen is compiled with the frame.
+    // Kept so the first calculator screen, built when the shell is laid out,
+    // is compiled with the frame and stays in the engine's type cache.
     std::unique_ptr<QQmlComponent> firstScreen_;
     Shown shown_;
 };
