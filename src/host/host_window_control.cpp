@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace numbrix::host {
 
@@ -35,10 +37,15 @@ void HostWindowControl::revealWindow() {
     }
     revealed_ = true;
     auto connection = std::make_shared<QMetaObject::Connection>();
+    auto reported = std::make_shared<bool>(false);
     *connection = QObject::connect(
         &window_, &QQuickWindow::frameSwapped, &window_,
-        [this, connection] {
+        [this, connection, reported] {
+            // Several swaps may be queued before the first one is handled.
             QObject::disconnect(*connection);
+            if (std::exchange(*reported, true)) {
+                return;
+            }
             qCDebug(lcWindow) << "first frame presented after" << sinceStart_.elapsed() << "ms";
         },
         Qt::QueuedConnection);

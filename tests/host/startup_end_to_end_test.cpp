@@ -69,6 +69,7 @@ TEST_P(QuantoraStartup, ShowsFirstFrameWritesSettingsAndExitsCleanly) {
     EXPECT_EQ(fileText(dir.filePath(backup[0])), "{}");
 
     EXPECT_EQ(run.closeAndWait(), 0) << run.stderrText().toStdString();
+    EXPECT_EQ(run.stderrText().count(kFirstFrame), 1) << "one first frame, reported once";
 }
 
 INSTANTIATE_TEST_SUITE_P(
