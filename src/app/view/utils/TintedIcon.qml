@@ -2,7 +2,8 @@
 import QtQuick
 
 // A bundled SVG icon drawn in one colour (see tinted_icon_provider.h). Set
-// `icon` to its qrc:/assets/... address and give it a sourceSize.
+// `icon` to its qrc:/assets/... address and give it a sourceSize. The colour
+// is taken as opaque (its last six hex digits); fade with `opacity`.
 Image {
     id: tinted
 
