@@ -21,8 +21,8 @@
 #include <map>
 #include <memory>
 
-#include "core/controller_factory.h"
-#include "main/app_fonts.h"
+#include "app/core/controller_factory.h"
+#include "app/main/app_fonts.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <QString>
 
-#include "view/menu/converter/result_rule.h"
-#include "view/menu/length/length_controller.h"
-#include "view/menu/number/number_controller.h"
-#include "view/menu/temperature/temp_controller.h"
+#include "app/view/menu/converter/result_rule.h"
+#include "app/view/menu/length/length_controller.h"
+#include "app/view/menu/number/number_controller.h"
+#include "app/view/menu/temperature/temp_controller.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "context_model.h"
-#include "engine_error.h"
-#include "shunting_yard_parser.h"
+#include "expression/context_model.h"
+#include "expression/engine_error.h"
+#include "expression/shunting_yard_parser.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
+#include "numeric/number_text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the settings store costs the UI thread, and how long a rewrite of both
 // files takes, for a document of the application's size and a huge one.
-#include "settings_codec.h"
-#include "settings_store.h"
+#include "storage/settings_codec.h"
+#include "storage/settings_store.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

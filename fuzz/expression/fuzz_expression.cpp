@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "context_model.h"
-#include "engine_error.h"
-#include "lexer.h"
-#include "shunting_yard_parser.h"
+#include "expression/context_model.h"
+#include "expression/engine_error.h"
+#include "expression/lexer.h"
+#include "expression/shunting_yard_parser.h"
 
 using namespace numbrix::expression;
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "number_text.h"
+#include "numeric/number_text.h"
 
 using namespace numbrix;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "convert_actions.h"
+#include "cli/convert_actions.h"
 
 namespace numbrix::cli {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "convert_tool.h"
+#include "cli/convert_tool.h"
 
 // Reading the action arguments of `numbrix-cli convert` that several tools
 // share: key:K, back, clear, row:N.

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "cli_commands.h"
-#include "convert_tool_registry.h"
-#include "core/settings_access.h"
-#include "settings_store.h"
+#include "cli/cli_commands.h"
+#include "cli/convert_tool_registry.h"
+#include "app/core/settings_access.h"
+#include "storage/settings_store.h"
 
 namespace numbrix::cli {
 namespace {

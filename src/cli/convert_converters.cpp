@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The nine unit converters as tools of `numbrix-cli convert`.
-#include "convert_actions.h"
-#include "convert_tool.h"
-#include "core/controller_factory.h"
-#include "core/controller_registry.h"
-#include "view/menu/converter/two_row_converter.h"
-#include "view/menu/number/number_controller.h"
-#include "view/menu/temperature/temp_controller.h"
+#include "cli/convert_actions.h"
+#include "cli/convert_tool.h"
+#include "app/core/controller_factory.h"
+#include "app/core/controller_registry.h"
+#include "app/view/menu/converter/two_row_converter.h"
+#include "app/view/menu/number/number_controller.h"
+#include "app/view/menu/temperature/temp_controller.h"
 
 namespace numbrix::cli {
 namespace {

@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "convert_actions.h"
-#include "convert_tool.h"
-#include "core/controller_registry.h"
-#include "view/currency/currency_controller.h"
-#include "view/currency/gst_controller.h"
-#include "view/menu/bmi/bmi_controller.h"
-#include "view/menu/discount/discount_controller.h"
+#include "cli/convert_actions.h"
+#include "cli/convert_tool.h"
+#include "app/core/controller_registry.h"
+#include "app/view/currency/currency_controller.h"
+#include "app/view/currency/gst_controller.h"
+#include "app/view/menu/bmi/bmi_controller.h"
+#include "app/view/menu/discount/discount_controller.h"
 
 namespace numbrix::cli {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <map>
 
-#include "convert_tool_registry.h"
+#include "cli/convert_tool_registry.h"
 
 namespace numbrix::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "convert_tool.h"
+#include "cli/convert_tool.h"
 
 namespace numbrix::cli {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "cli_commands.h"
-#include "engine_error.h"
-#include "evaluate_text.h"
-#include "number_text.h"
+#include "cli/cli_commands.h"
+#include "expression/engine_error.h"
+#include "expression/evaluate_text.h"
+#include "numeric/number_text.h"
 
 namespace numbrix::cli {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "cli_commands.h"
-#include "core/controller_factory.h"
-#include "core/controller_registry.h"
-#include "view/calculator/calculator_controller.h"
-#include "view/calculator/scientific_controllers.h"
+#include "cli/cli_commands.h"
+#include "app/core/controller_factory.h"
+#include "app/core/controller_registry.h"
+#include "app/view/calculator/calculator_controller.h"
+#include "app/view/calculator/scientific_controllers.h"
 
 namespace numbrix::cli {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "context_model.h"
+#include "expression/context_model.h"
 
 #include <utility>
 
-#include "engine_error.h"
+#include "expression/engine_error.h"
 
 namespace numbrix::expression {
 

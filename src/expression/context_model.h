@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "expression.h"
+#include "expression/expression.h"
 
 namespace numbrix::expression {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <vector>
 
-#include "expression.h"
-#include "number_text.h"
+#include "expression/expression.h"
+#include "numeric/number_text.h"
 
 namespace numbrix::expression {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine_error.h"
+#include "expression/engine_error.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "evaluate_text.h"
+#include "expression/evaluate_text.h"
 
-#include "context_model.h"
-#include "shunting_yard_parser.h"
+#include "expression/context_model.h"
+#include "expression/shunting_yard_parser.h"
 
 namespace numbrix::expression {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "expression.h"
+#include "expression/expression.h"
 
-#include "real_evaluator.h"
+#include "expression/real_evaluator.h"
 
 namespace numbrix::expression {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "node_kind.h"
+#include "expression/node_kind.h"
 
 namespace numbrix::expression {
 

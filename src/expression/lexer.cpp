@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "lexer.h"
+#include "expression/lexer.h"
 
 #include <array>
 
-#include "engine_error.h"
-#include "white_space.h"
+#include "expression/engine_error.h"
+#include "numeric/white_space.h"
 
 namespace numbrix::expression {
 namespace {

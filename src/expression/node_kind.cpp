@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "node_kind.h"
+#include "expression/node_kind.h"
 
 namespace numbrix::expression {
 namespace {

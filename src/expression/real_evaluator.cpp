@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "real_evaluator.h"
+#include "expression/real_evaluator.h"
 
 #include <cmath>
 
-#include "engine_error.h"
-#include "real_functions.h"
+#include "expression/engine_error.h"
+#include "expression/real_functions.h"
 
 namespace numbrix::expression {
 namespace {

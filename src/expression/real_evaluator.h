@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "context_model.h"
-#include "expression.h"
+#include "expression/context_model.h"
+#include "expression/expression.h"
 
 namespace numbrix::expression {
 

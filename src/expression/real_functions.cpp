@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "real_functions.h"
+#include "expression/real_functions.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "engine_error.h"
+#include "expression/engine_error.h"
 
 namespace numbrix::expression::real {
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "shunting_yard_parser.h"
+#include "expression/shunting_yard_parser.h"
 
 #include <string>
 
-#include "engine_error.h"
-#include "number_text.h"
-#include "real_functions.h"
-#include "white_space.h"
+#include "expression/engine_error.h"
+#include "numeric/number_text.h"
+#include "expression/real_functions.h"
+#include "numeric/white_space.h"
 
 namespace numbrix::expression {
 namespace {

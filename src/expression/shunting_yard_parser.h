@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "expression.h"
-#include "lexer.h"
+#include "expression/expression.h"
+#include "expression/lexer.h"
 
 namespace numbrix::expression {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "token_type.h"
+#include "expression/token_type.h"
 
 namespace numbrix::expression {
 

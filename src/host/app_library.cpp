@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app_library.h"
+#include "host/app_library.h"
 
 #include <QDir>
 

@@ -4,7 +4,7 @@
 #include <QLibrary>
 #include <QString>
 
-#include "main/app_entry.h"
+#include "app/main/app_entry.h"
 
 namespace numbrix::host {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "close_on_signal.h"
+#include "host/close_on_signal.h"
 
 #include <QWindow>
 

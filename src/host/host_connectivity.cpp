@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "host_connectivity.h"
+#include "host/host_connectivity.h"
 
 #include <QLoggingCategory>
 #include <QNetworkInformation>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "host_url_launcher.h"
+#include "host/host_url_launcher.h"
 
 #include <QDesktopServices>
 

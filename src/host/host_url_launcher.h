@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/host_services.h"
+#include "app/core/host_services.h"
 
 namespace numbrix::host {
 

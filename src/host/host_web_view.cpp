@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "host_web_view.h"
+#include "host/host_web_view.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

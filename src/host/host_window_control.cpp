@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "host_window_control.h"
+#include "host/host_window_control.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QQuickWindow>
 
-#include "core/host_services.h"
+#include "app/core/host_services.h"
 
 namespace numbrix::host {
 

@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "app_library.h"
-#include "close_on_signal.h"
-#include "host_connectivity.h"
-#include "host_url_launcher.h"
-#include "host_web_view.h"
-#include "host_window_control.h"
-#include "scene_graph_backend.h"
+#include "host/app_library.h"
+#include "host/close_on_signal.h"
+#include "host/host_connectivity.h"
+#include "host/host_url_launcher.h"
+#include "host/host_web_view.h"
+#include "host/host_window_control.h"
+#include "host/scene_graph_backend.h"
 
 #ifdef Q_OS_WIN
-#include "com_apartment.h"
-#include "command_line.h"
-#include "debug_console.h"
-#include "system_theme_follower.h"
+#include "host/windows/com_apartment.h"
+#include "host/windows/command_line.h"
+#include "host/windows/debug_console.h"
+#include "host/windows/system_theme_follower.h"
 #endif
 
 namespace {

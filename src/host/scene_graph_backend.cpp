@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "scene_graph_backend.h"
+#include "host/scene_graph_backend.h"
 
 #include <QQuickWindow>
 #include <QtGlobal>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "decimal_digits.h"
+#include "numeric/decimal_digits.h"
 
 #include <charconv>
 #include <cmath>

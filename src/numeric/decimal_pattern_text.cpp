@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "decimal_digits.h"
-#include "number_text.h"
+#include "numeric/decimal_digits.h"
+#include "numeric/number_text.h"
 
 namespace numbrix {
 namespace {

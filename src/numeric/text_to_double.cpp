@@ -3,8 +3,8 @@
 #include <limits>
 #include <system_error>
 
-#include "number_text.h"
-#include "white_space.h"
+#include "numeric/number_text.h"
+#include "numeric/white_space.h"
 
 namespace numbrix {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "white_space.h"
+#include "numeric/white_space.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform_file.h"
+#include "storage/platform_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform_file.h"
+#include "storage/platform_file.h"
 
 namespace numbrix::platform_file {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings_codec.h"
+#include "storage/settings_codec.h"
 
 namespace numbrix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings_document.h"
+#include "storage/settings_document.h"
 
 #include <utility>
 #include <vector>

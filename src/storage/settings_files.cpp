@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "settings_files.h"
+#include "storage/settings_files.h"
 
-#include "settings_codec.h"
+#include "storage/settings_codec.h"
 
 #include <QDir>
 #include <QFile>

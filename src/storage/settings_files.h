@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform_file.h"
-#include "settings_document.h"
+#include "storage/platform_file.h"
+#include "storage/settings_document.h"
 
 #include <QString>
 

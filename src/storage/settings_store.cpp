@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "settings_store.h"
+#include "storage/settings_store.h"
 
-#include "settings_codec.h"
+#include "storage/settings_codec.h"
 
 #include <QStandardPaths>
 #include <QtGlobal>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "key_value_store.h"
-#include "settings_document.h"
-#include "settings_files.h"
+#include "storage/key_value_store.h"
+#include "storage/settings_document.h"
+#include "storage/settings_files.h"
 
 #include <QObject>
 #include <QString>

@@ -5,10 +5,10 @@
 #include <limits>
 #include <string>
 
-#include "context_model.h"
-#include "engine_error.h"
-#include "evaluate_text.h"
-#include "shunting_yard_parser.h"
+#include "expression/context_model.h"
+#include "expression/engine_error.h"
+#include "expression/evaluate_text.h"
+#include "expression/shunting_yard_parser.h"
 
 namespace numbrix::expression {
 namespace {

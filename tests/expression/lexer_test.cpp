@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "engine_error.h"
-#include "lexer.h"
+#include "expression/engine_error.h"
+#include "expression/lexer.h"
 
 namespace numbrix::expression {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine_error.h"
-#include "shunting_yard_parser.h"
+#include "expression/engine_error.h"
+#include "expression/shunting_yard_parser.h"
 
 namespace numbrix::expression {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine_error.h"
-#include "lexer.h"
+#include "expression/engine_error.h"
+#include "expression/lexer.h"
 
 namespace numbrix::expression {
 namespace {

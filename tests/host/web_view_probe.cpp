@@ -19,8 +19,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host_web_view.h"
-#include "scene_graph_backend.h"
+#include "host/host_web_view.h"
+#include "host/scene_graph_backend.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "number_text.h"
+#include "numeric/number_text.h"
 
 namespace numbrix {
 namespace {

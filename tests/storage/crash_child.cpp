@@ -3,7 +3,7 @@
 // continues from the counter stored there and writes one new state per
 // event-loop step until it is killed. Before writing state n it prints "n".
 #include "crash_state.h"
-#include "settings_store.h"
+#include "storage/settings_store.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -3,7 +3,7 @@
 // must give back a state that process had written, never an empty or broken
 // document once one state has reached the disk.
 #include "crash_state.h"
-#include "settings_codec.h"
+#include "storage/settings_codec.h"
 #include "store_test_support.h"
 
 #include <QProcess>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "settings_store.h"
+#include "storage/settings_store.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
-#include "debug_console.h"
+#include "host/windows/command_line.h"
+#include "host/windows/debug_console.h"
 
 namespace numbrix::windows::testing {
 namespace {

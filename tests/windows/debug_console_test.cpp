@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "debug_console.h"
+#include "host/windows/debug_console.h"
 
 #include <gtest/gtest.h>
 

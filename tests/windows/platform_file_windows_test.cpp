@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform_file.h"
-#include "text_conversion.h"
+#include "storage/platform_file.h"
+#include "host/windows/text_conversion.h"
 
 namespace numbrix::platform_file {
 namespace {

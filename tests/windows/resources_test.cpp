@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "quantora_resources.h"
+#include "host/windows/quantora_resources.h"
 
 namespace numbrix::windows {
 namespace {

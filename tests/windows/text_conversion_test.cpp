@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "text_conversion.h"
+#include "host/windows/text_conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/controller_factory.h"
+#include "app/core/controller_factory.h"
 
 #include <QHash>
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/controller_registry.h"
+#include "app/core/controller_registry.h"
 
 namespace numbrix {
 

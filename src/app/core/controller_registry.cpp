@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/controller_registry.h"
+#include "app/core/controller_registry.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/controller.h"
+#include "app/core/controller.h"
 
 namespace numbrix {
 

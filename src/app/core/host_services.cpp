@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/host_services.h"
+#include "app/core/host_services.h"
 
 namespace numbrix {
 namespace {

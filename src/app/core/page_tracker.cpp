@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "core/page_tracker.h"
+#include "app/core/page_tracker.h"
 
-#include "core/controller_registry.h"
+#include "app/core/controller_registry.h"
 
 namespace numbrix {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "core/qml_controllers.h"
+#include "app/core/qml_controllers.h"
 
 #include <QLoggingCategory>
 #include <QQmlEngine>
 
-#include "core/controller_factory.h"
+#include "app/core/controller_factory.h"
 
 namespace numbrix {
 

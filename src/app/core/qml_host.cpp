@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "core/qml_host.h"
+#include "app/core/qml_host.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
-#include "core/host_services.h"
+#include "app/core/host_services.h"
 
 namespace numbrix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/settings_access.h"
+#include "app/core/settings_access.h"
 
 #include <QHash>
 

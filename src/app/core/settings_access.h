@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "key_value_store.h"
+#include "storage/key_value_store.h"
 
 namespace numbrix {
 

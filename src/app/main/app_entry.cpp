@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main/app_entry.h"
+#include "app/main/app_entry.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -9,12 +9,12 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
-#include "core/host_services.h"
-#include "main/app_fonts.h"
-#include "main/frame_loader.h"
-#include "main/settings_startup.h"
-#include "main/startup_sequence.h"
-#include "main/tinted_icon_provider.h"
+#include "app/core/host_services.h"
+#include "app/main/app_fonts.h"
+#include "app/main/frame_loader.h"
+#include "app/main/settings_startup.h"
+#include "app/main/startup_sequence.h"
+#include "app/main/tinted_icon_provider.h"
 
 namespace numbrix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main/app_fonts.h"
+#include "app/main/app_fonts.h"
 
 #include <QByteArray>
 #include <QFont>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main/box_blur.h"
+#include "app/main/box_blur.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main/frame_loader.h"
+#include "app/main/frame_loader.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "main/settings_startup.h"
+#include "app/main/settings_startup.h"
 
 #include <QTimer>
 
-#include "core/settings_access.h"
-#include "settings_store.h"
+#include "app/core/settings_access.h"
+#include "storage/settings_store.h"
 
 namespace numbrix {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main/soft_shadow.h"
+#include "app/main/soft_shadow.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "main/box_blur.h"
+#include "app/main/box_blur.h"
 
 namespace numbrix {
 namespace {

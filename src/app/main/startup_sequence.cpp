@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main/startup_sequence.h"
+#include "app/main/startup_sequence.h"
 
 #include <QLoggingCategory>
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/host_services.h"
+#include "app/core/host_services.h"
 
 namespace numbrix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main/tinted_icon_provider.h"
+#include "app/main/tinted_icon_provider.h"
 
 #include <QColor>
 #include <QPainter>

@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-#include "close_on_signal.h"
+#include "host/close_on_signal.h"
 
 namespace numbrix::host {
 namespace {

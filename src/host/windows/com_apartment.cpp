@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "com_apartment.h"
+#include "host/windows/com_apartment.h"
 
 #include <objbase.h>
 

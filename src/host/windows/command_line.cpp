@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "command_line.h"
+#include "host/windows/command_line.h"
 
 #include <windows.h>
 
 #include <shellapi.h>
 
-#include "text_conversion.h"
+#include "host/windows/text_conversion.h"
 
 namespace numbrix::windows {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "system_theme.h"
+#include "host/windows/system_theme.h"
 
 #include <dwmapi.h>
 

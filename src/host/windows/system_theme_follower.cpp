@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "system_theme_follower.h"
+#include "host/windows/system_theme_follower.h"
 
 #include <QCoreApplication>
 
-#include "system_theme.h"
+#include "host/windows/system_theme.h"
 
 namespace numbrix::windows {
 

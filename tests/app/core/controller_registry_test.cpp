@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "core/controller_factory.h"
-#include "core/controller_registry.h"
+#include "app/core/controller_factory.h"
+#include "app/core/controller_registry.h"
 #include "support/qt_printers.h"
 
 namespace numbrix {

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QResource>
 
-#include "main/app_fonts.h"
+#include "app/main/app_fonts.h"
 #include "support/qt_application.h"
 
 namespace numbrix {

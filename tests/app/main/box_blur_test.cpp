@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "main/box_blur.h"
+#include "app/main/box_blur.h"
 
 namespace numbrix {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "main/frame_loader.h"
+#include "app/main/frame_loader.h"
 #include "support/qt_application.h"
 
 namespace numbrix {

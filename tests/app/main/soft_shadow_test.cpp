@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "main/soft_shadow.h"
+#include "app/main/soft_shadow.h"
 #include "support/qt_application.h"
 
 namespace numbrix {

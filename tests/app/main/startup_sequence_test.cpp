@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "main/startup_sequence.h"
+#include "app/main/startup_sequence.h"
 #include "support/qt_application.h"
 
 namespace numbrix {

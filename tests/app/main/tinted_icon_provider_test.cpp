@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "main/tinted_icon_provider.h"
+#include "app/main/tinted_icon_provider.h"
 #include "support/qt_application.h"
 
 namespace numbrix {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/host_services.h"
+#include "app/core/host_services.h"
 
 namespace numbrix::test {
 

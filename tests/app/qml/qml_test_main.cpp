@@ -4,10 +4,10 @@
 #include <QQuickStyle>
 #include <QtQuickTest>
 
-#include "core/host_services.h"
+#include "app/core/host_services.h"
 #include "fake_connectivity.h"
-#include "main/app_fonts.h"
-#include "main/tinted_icon_provider.h"
+#include "app/main/app_fonts.h"
+#include "app/main/tinted_icon_provider.h"
 
 namespace {
 

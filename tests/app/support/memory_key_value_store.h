@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "core/settings_access.h"
-#include "key_value_store.h"
+#include "app/core/settings_access.h"
+#include "storage/key_value_store.h"
 
 namespace numbrix::test {
 

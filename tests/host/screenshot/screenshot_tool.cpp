@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/controller_factory.h"
-#include "core/host_services.h"
-#include "main/app_entry.h"
-#include "view/navbar/nav_bar_controller.h"
+#include "app/core/controller_factory.h"
+#include "app/core/host_services.h"
+#include "app/main/app_entry.h"
+#include "app/view/navbar/nav_bar_controller.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "view/calculator/calculator_controller.h"
+#include "app/view/calculator/calculator_controller.h"
 
 #include <exception>
 
-#include "core/controller_factory.h"
-#include "evaluate_text.h"
-#include "number_text.h"
-#include "view/calculator/last_character.h"
-#include "view/calculator/standard_engine_text.h"
+#include "app/core/controller_factory.h"
+#include "expression/evaluate_text.h"
+#include "numeric/number_text.h"
+#include "app/view/calculator/last_character.h"
+#include "app/view/calculator/standard_engine_text.h"
 
 namespace numbrix {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/controller.h"
+#include "app/core/controller.h"
 
 namespace numbrix {
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "view/calculator/calculator_key_handler.h"
+#include "app/view/calculator/calculator_key_handler.h"
 
 #include <QQuickWindow>
 
 #include <exception>
 
-#include "core/controller_factory.h"
-#include "view/calculator/calculator_controller.h"
-#include "view/calculator/logical_key.h"
-#include "view/calculator/scientific_controllers.h"
-#include "view/navbar/nav_bar_controller.h"
+#include "app/core/controller_factory.h"
+#include "app/view/calculator/calculator_controller.h"
+#include "app/view/calculator/logical_key.h"
+#include "app/view/calculator/scientific_controllers.h"
+#include "app/view/navbar/nav_bar_controller.h"
 
 namespace numbrix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/calculator/calculator_key_table.h"
+#include "app/view/calculator/calculator_key_table.h"
 
 #include <Qt>
 

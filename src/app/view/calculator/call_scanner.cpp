@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/calculator/call_scanner.h"
+#include "app/view/calculator/call_scanner.h"
 
 namespace numbrix {
 

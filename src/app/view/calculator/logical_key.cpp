@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/calculator/logical_key.h"
+#include "app/view/calculator/logical_key.h"
 
 #include <QGuiApplication>
 

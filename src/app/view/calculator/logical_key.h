@@ -3,7 +3,7 @@
 
 #include <QKeyEvent>
 
-#include "view/calculator/calculator_key_table.h"
+#include "app/view/calculator/calculator_key_table.h"
 
 namespace numbrix {
 

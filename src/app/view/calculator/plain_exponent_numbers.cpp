@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "view/calculator/plain_exponent_numbers.h"
+#include "app/view/calculator/plain_exponent_numbers.h"
 
 #include <cmath>
 
-#include "number_text.h"
+#include "numeric/number_text.h"
 
 namespace numbrix {
 namespace {

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "view/calculator/scientific_controllers.h"
+#include "app/view/calculator/scientific_controllers.h"
 
 #include <array>
 #include <cmath>
 #include <exception>
 #include <utility>
 
-#include "core/controller_factory.h"
-#include "evaluate_text.h"
-#include "number_text.h"
-#include "view/calculator/last_character.h"
-#include "view/calculator/plain_exponent_numbers.h"
-#include "view/calculator/scientific_format.h"
-#include "view/calculator/scientific_prepare.h"
+#include "app/core/controller_factory.h"
+#include "expression/evaluate_text.h"
+#include "numeric/number_text.h"
+#include "app/view/calculator/last_character.h"
+#include "app/view/calculator/plain_exponent_numbers.h"
+#include "app/view/calculator/scientific_format.h"
+#include "app/view/calculator/scientific_prepare.h"
 
 namespace numbrix {
 

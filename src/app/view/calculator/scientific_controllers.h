@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/controller.h"
+#include "app/core/controller.h"
 
 namespace numbrix {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "view/calculator/scientific_format.h"
+#include "app/view/calculator/scientific_format.h"
 
 #include <cmath>
 
-#include "number_text.h"
+#include "numeric/number_text.h"
 
 namespace numbrix {
 namespace {

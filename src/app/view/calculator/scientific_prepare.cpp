@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "view/calculator/scientific_prepare.h"
+#include "app/view/calculator/scientific_prepare.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "engine_error.h"
-#include "evaluate_text.h"
-#include "view/calculator/call_scanner.h"
-#include "view/calculator/scientific_format.h"
-#include "view/calculator/standard_engine_text.h"
+#include "expression/engine_error.h"
+#include "expression/evaluate_text.h"
+#include "app/view/calculator/call_scanner.h"
+#include "app/view/calculator/scientific_format.h"
+#include "app/view/calculator/standard_engine_text.h"
 
 namespace numbrix {
 namespace {

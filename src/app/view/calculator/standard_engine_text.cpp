@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "view/calculator/standard_engine_text.h"
+#include "app/view/calculator/standard_engine_text.h"
 
-#include "view/calculator/plain_exponent_numbers.h"
+#include "app/view/calculator/plain_exponent_numbers.h"
 
 namespace numbrix {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "view/currency/currency_controller.h"
+#include "app/view/currency/currency_controller.h"
 
 #include <algorithm>
 
-#include "core/controller_factory.h"
-#include "view/currency/currency_math.h"
+#include "app/core/controller_factory.h"
+#include "app/view/currency/currency_math.h"
 
 namespace numbrix {
 

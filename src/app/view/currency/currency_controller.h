@@ -8,8 +8,8 @@
 
 #include <array>
 
-#include "core/controller.h"
-#include "view/currency/currency_unit.h"
+#include "app/core/controller.h"
+#include "app/view/currency/currency_unit.h"
 
 namespace numbrix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/currency/currency_unit.h"
+#include "app/view/currency/currency_unit.h"
 
 namespace numbrix {
 namespace {

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "core/controller.h"
+#include "app/core/controller.h"
 
 namespace numbrix {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "view/currency/gst_math.h"
+#include "app/view/currency/gst_math.h"
 
-#include "number_text.h"
+#include "numeric/number_text.h"
 
 namespace numbrix {
 

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 
 #include "support/qt_printers.h"
-#include "view/calculator/calculator_controller.h"
+#include "app/view/calculator/calculator_controller.h"
 #include "view/calculator/key_sequence.h"
 
 namespace numbrix {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/qt_printers.h"
-#include "view/calculator/calculator_key_table.h"
+#include "app/view/calculator/calculator_key_table.h"
 
 namespace numbrix {
 namespace {

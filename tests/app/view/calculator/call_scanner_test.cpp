@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "view/calculator/call_scanner.h"
+#include "app/view/calculator/call_scanner.h"
 
 namespace numbrix {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "support/qt_printers.h"
 #include "view/calculator/key_sequence.h"
-#include "view/calculator/scientific_controllers.h"
+#include "app/view/calculator/scientific_controllers.h"
 
 namespace numbrix {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "view/calculator/scientific_format.h"
+#include "app/view/calculator/scientific_format.h"
 
 namespace numbrix {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "view/calculator/scientific_prepare.h"
+#include "app/view/calculator/scientific_prepare.h"
 
 namespace numbrix {
 namespace {

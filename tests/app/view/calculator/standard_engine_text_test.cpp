@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "view/calculator/plain_exponent_numbers.h"
-#include "view/calculator/standard_engine_text.h"
+#include "app/view/calculator/plain_exponent_numbers.h"
+#include "app/view/calculator/standard_engine_text.h"
 
 namespace numbrix {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <QSignalSpy>
 
-#include "core/controller_factory.h"
-#include "view/currency/currency_controller.h"
+#include "app/core/controller_factory.h"
+#include "app/view/currency/currency_controller.h"
 
 namespace numbrix {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "view/currency/currency_math.h"
+#include "app/view/currency/currency_math.h"
 
 namespace numbrix {
 namespace {

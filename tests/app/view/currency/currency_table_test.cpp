@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "view/currency/currency_unit.h"
+#include "app/view/currency/currency_unit.h"
 
 namespace numbrix {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <limits>
 
-#include "view/currency/gst_controller.h"
-#include "view/currency/gst_math.h"
+#include "app/view/currency/gst_controller.h"
+#include "app/view/currency/gst_math.h"
 
 namespace numbrix {
 namespace {

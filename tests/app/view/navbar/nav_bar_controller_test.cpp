@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "core/controller_factory.h"
-#include "core/controller_registry.h"
+#include "app/core/controller_factory.h"
+#include "app/core/controller_registry.h"
 #include "support/qt_application.h"
-#include "view/navbar/nav_bar_controller.h"
+#include "app/view/navbar/nav_bar_controller.h"
 
 namespace numbrix {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "view/menu/area/area_units.h"
-#include "view/menu/converter/linear_converter.h"
+#include "app/view/menu/area/area_units.h"
+#include "app/view/menu/converter/linear_converter.h"
 
 namespace numbrix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/area/area_units.h"
+#include "app/view/menu/area/area_units.h"
 
 namespace numbrix {
 namespace {

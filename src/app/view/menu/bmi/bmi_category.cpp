@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/bmi/bmi_category.h"
+#include "app/view/menu/bmi/bmi_category.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/bmi/bmi_controller.h"
+#include "app/view/menu/bmi/bmi_controller.h"
 
-#include "core/controller_factory.h"
-#include "number_text.h"
-#include "view/menu/bmi/bmi_category.h"
-#include "view/menu/bmi/bmi_math.h"
+#include "app/core/controller_factory.h"
+#include "numeric/number_text.h"
+#include "app/view/menu/bmi/bmi_category.h"
+#include "app/view/menu/bmi/bmi_math.h"
 
 namespace numbrix {
 

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include "core/controller.h"
-#include "view/menu/bmi/bmi_units.h"
+#include "app/core/controller.h"
+#include "app/view/menu/bmi/bmi_units.h"
 
 namespace numbrix {
 

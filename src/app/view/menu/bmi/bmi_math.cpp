@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/bmi/bmi_math.h"
+#include "app/view/menu/bmi/bmi_math.h"
 
 #include <cmath>
 
-#include "number_text.h"
+#include "numeric/number_text.h"
 
 namespace numbrix {
 

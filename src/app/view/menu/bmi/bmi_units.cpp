@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/bmi/bmi_units.h"
+#include "app/view/menu/bmi/bmi_units.h"
 
 namespace numbrix {
 

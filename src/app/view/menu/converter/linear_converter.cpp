@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/converter/linear_converter.h"
+#include "app/view/menu/converter/linear_converter.h"
 
-#include "number_text.h"
+#include "numeric/number_text.h"
 
 namespace numbrix {
 

@@ -3,8 +3,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "view/menu/converter/result_rule.h"
-#include "view/menu/converter/two_row_converter.h"
+#include "app/view/menu/converter/result_rule.h"
+#include "app/view/menu/converter/two_row_converter.h"
 
 namespace numbrix {
 

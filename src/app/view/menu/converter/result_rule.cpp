@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/converter/result_rule.h"
+#include "app/view/menu/converter/result_rule.h"
 
 #include <cmath>
 
-#include "number_text.h"
+#include "numeric/number_text.h"
 
 namespace numbrix {
 namespace {

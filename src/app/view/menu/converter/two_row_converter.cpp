@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/converter/two_row_converter.h"
+#include "app/view/menu/converter/two_row_converter.h"
 
-#include "core/settings_access.h"
+#include "app/core/settings_access.h"
 
 namespace numbrix {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "core/controller.h"
-#include "view/menu/converter/unit_records.h"
+#include "app/core/controller.h"
+#include "app/view/menu/converter/unit_records.h"
 
 namespace numbrix {
 

@@ -3,8 +3,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "view/menu/converter/linear_converter.h"
-#include "view/menu/data/data_units.h"
+#include "app/view/menu/converter/linear_converter.h"
+#include "app/view/menu/data/data_units.h"
 
 namespace numbrix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/data/data_units.h"
+#include "app/view/menu/data/data_units.h"
 
 namespace numbrix {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/discount/discount_controller.h"
+#include "app/view/menu/discount/discount_controller.h"
 
 #include <cmath>
 
-#include "core/controller_factory.h"
-#include "number_text.h"
-#include "view/menu/discount/discount_math.h"
+#include "app/core/controller_factory.h"
+#include "numeric/number_text.h"
+#include "app/view/menu/discount/discount_math.h"
 
 namespace numbrix {
 

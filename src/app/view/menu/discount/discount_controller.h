@@ -4,7 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 
-#include "core/controller.h"
+#include "app/core/controller.h"
 
 namespace numbrix {
 

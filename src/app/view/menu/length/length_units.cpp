@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/length/length_units.h"
+#include "app/view/menu/length/length_units.h"
 
 namespace numbrix {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "view/menu/converter/linear_converter.h"
-#include "view/menu/mass/mass_units.h"
+#include "app/view/menu/converter/linear_converter.h"
+#include "app/view/menu/mass/mass_units.h"
 
 namespace numbrix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/mass/mass_units.h"
+#include "app/view/menu/mass/mass_units.h"
 
 namespace numbrix {
 namespace {

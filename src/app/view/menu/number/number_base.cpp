@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/number/number_base.h"
+#include "app/view/menu/number/number_base.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/number/number_controller.h"
+#include "app/view/menu/number/number_controller.h"
 
-#include "core/controller_factory.h"
-#include "view/menu/number/number_base.h"
+#include "app/core/controller_factory.h"
+#include "app/view/menu/number/number_base.h"
 
 namespace numbrix {
 namespace {

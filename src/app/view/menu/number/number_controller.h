@@ -4,8 +4,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QStringList>
 
-#include "view/menu/converter/two_row_converter.h"
-#include "view/menu/number/number_unit.h"
+#include "app/view/menu/converter/two_row_converter.h"
+#include "app/view/menu/number/number_unit.h"
 
 namespace numbrix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/speed/speed_units.h"
+#include "app/view/menu/speed/speed_units.h"
 
 namespace numbrix {
 namespace {

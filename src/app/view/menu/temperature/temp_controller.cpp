@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/temperature/temp_controller.h"
+#include "app/view/menu/temperature/temp_controller.h"
 
-#include "core/controller_factory.h"
-#include "number_text.h"
-#include "view/menu/converter/result_rule.h"
-#include "view/menu/temperature/temperature_scale.h"
+#include "app/core/controller_factory.h"
+#include "numeric/number_text.h"
+#include "app/view/menu/converter/result_rule.h"
+#include "app/view/menu/temperature/temperature_scale.h"
 
 namespace numbrix {
 namespace {

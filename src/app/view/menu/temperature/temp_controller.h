@@ -3,8 +3,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "view/menu/converter/two_row_converter.h"
-#include "view/menu/temperature/temp_unit.h"
+#include "app/view/menu/converter/two_row_converter.h"
+#include "app/view/menu/temperature/temp_unit.h"
 
 namespace numbrix {
 

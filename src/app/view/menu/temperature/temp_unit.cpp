@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/temperature/temp_unit.h"
+#include "app/view/menu/temperature/temp_unit.h"
 
 namespace numbrix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/temperature/temperature_scale.h"
+#include "app/view/menu/temperature/temperature_scale.h"
 
 namespace numbrix {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/time/time_controller.h"
+#include "app/view/menu/time/time_controller.h"
 
-#include "core/controller_factory.h"
+#include "app/core/controller_factory.h"
 
 namespace numbrix {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/time/time_units.h"
+#include "app/view/menu/time/time_units.h"
 
 namespace numbrix {
 namespace {

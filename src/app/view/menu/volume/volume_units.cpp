@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/volume/volume_units.h"
+#include "app/view/menu/volume/volume_units.h"
 
 namespace numbrix {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "view/menu/converter/unit_records.h"
+#include "app/view/menu/converter/unit_records.h"
 
 namespace numbrix {
 

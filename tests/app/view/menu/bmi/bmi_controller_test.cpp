@@ -4,8 +4,8 @@
 #include <QColor>
 #include <QSignalSpy>
 
-#include "core/controller_factory.h"
-#include "view/menu/bmi/bmi_controller.h"
+#include "app/core/controller_factory.h"
+#include "app/view/menu/bmi/bmi_controller.h"
 
 namespace numbrix {
 namespace {

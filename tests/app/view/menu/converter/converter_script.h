@@ -8,9 +8,9 @@
 
 #include <memory>
 
-#include "core/controller_factory.h"
-#include "core/controller_registry.h"
-#include "view/menu/converter/two_row_converter.h"
+#include "app/core/controller_factory.h"
+#include "app/core/controller_registry.h"
+#include "app/view/menu/converter/two_row_converter.h"
 
 namespace numbrix::test {
 

@@ -7,7 +7,7 @@
 
 #include "support/memory_key_value_store.h"
 #include "view/menu/converter/converter_script.h"
-#include "view/menu/length/length_controller.h"
+#include "app/view/menu/length/length_controller.h"
 
 namespace numbrix::test {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "view/menu/converter/result_rule.h"
+#include "app/view/menu/converter/result_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include <limits>
 
-#include "core/controller_factory.h"
-#include "view/menu/discount/discount_controller.h"
-#include "view/menu/discount/discount_math.h"
+#include "app/core/controller_factory.h"
+#include "app/view/menu/discount/discount_controller.h"
+#include "app/view/menu/discount/discount_math.h"
 
 namespace numbrix {
 namespace {
