@@ -79,7 +79,7 @@ if [ -n "$qt_headers" ] && [ -d "$qt_headers/QtGui" ]; then
   for module in "$qt_headers"/Qt*; do includes+=(-I"$module"); done
   # The host's main with its Windows start-up, and the glue it calls.
   x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes \
-    -DUNICODE -D_UNICODE -DNOMINMAX "${includes[@]}" -Isrc/host -Isrc/host/windows -Isrc/app \
+    -DUNICODE -D_UNICODE -DNOMINMAX "${includes[@]}" -Isrc \
     src/host/main.cpp src/host/windows/system_theme_follower.cpp \
     src/host/windows/close_on_signal_windows.cpp
   echo "Qt glue and the host's main compile for Windows against Qt $(qtpaths6 --query QT_VERSION) headers"
