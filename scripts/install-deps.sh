@@ -21,7 +21,12 @@ packages=(
   qml6-module-qttest qml6-module-qtwebview qt6-webview-plugins qml6-module-qtwebengine
   # headless display for GUI tests and screenshots
   xvfb xauth xdotool x11-utils fonts-dejavu-core
+  # the Debian package and its checks (dpkg-shlibdeps, desktop entry, AppStream)
+  dpkg-dev desktop-file-utils appstream
 )
+# The program's run-time packages: the same list the .deb depends on.
+while read -r p; do packages+=("$p"); done \
+  < <(grep -E '^[a-z0-9]' "$(dirname "$0")/../packaging/runtime-packages.txt")
 
 missing=()
 for p in "${packages[@]}"; do

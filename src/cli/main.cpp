@@ -37,6 +37,25 @@ void printUsage(const std::string& problem) {
                  names.c_str());
 }
 
+constexpr const char* kHelpText =
+    "Usage: numbrix-cli SUBCOMMAND [ARGUMENT]...\n"
+    "Drives the Numbrix engine and calculators without a window.\n"
+    "\n"
+    "  eval [--] EXPR...                          evaluate each expression\n"
+    "  keys standard|scientific [--] LABEL...     press keys on a fresh calculator\n"
+    "  convert TOOL [--store DIR] [--] ACTION...  drive a converter or calculator\n"
+    "\n"
+    "TOOL: area length mass volume speed time data temperature number currency\n"
+    "      gst bmi discount\n"
+    "ACTION: key:K back clear sign row:N from:SYMBOL to:SYMBOL currency:N:CODE\n"
+    "        filter:TEXT rate:R weight:SYMBOL height:SYMBOL go\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 when the command ran, 2 on a usage error.\n"
+    "See numbrix-cli(1) for the details.\n";
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -49,6 +68,14 @@ int main(int argc, char* argv[]) {
         return kExitUsage;
     }
     const std::string name = arguments.at(1).toStdString();
+    if (name == "--help" || name == "-h") {
+        std::fputs(kHelpText, stdout);
+        return numbrix::cli::kExitOk;
+    }
+    if (name == "--version") {
+        std::printf("numbrix-cli %s\n", NUMBRIX_VERSION);
+        return numbrix::cli::kExitOk;
+    }
     for (const auto& subcommand : kSubcommands) {
         if (subcommand.name == name) {
             std::vector<std::string> rest;

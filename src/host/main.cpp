@@ -66,6 +66,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Numbrix"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Numbrix"));
+    // The desktop entry's name: Wayland's app id, so the task switcher shows
+    // the installed icon (X11 matches the window class "Numbrix" instead).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Numbrix"));
 
     QQmlEngine engine;
     QQuickWindow window;

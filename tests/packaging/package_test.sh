@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# package_test.sh BUILD_DIR SOURCE_DIR
+# Builds the Debian package from BUILD_DIR, unpacks it into a temporary root,
+# checks that every file the desktop entry and the AppStream metadata name is
+# where they say, validates both, and starts the unpacked program offscreen
+# (from another working directory) until its first frame. Then installs the
+# tree with `cmake --install` under a prefix with spaces and starts that too.
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+source_dir="$(cd "$2" && pwd)"
+app_id="org.example.Numbrix"
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/numbrix-package.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+check_file() { [ -e "$1" ] || fail "missing $1"; }
+
+# --- the package ------------------------------------------------------------
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1) \
+  || { cat "$work/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
+deb="$(ls "$work"/out/*.deb)"
+echo "package: $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = numbrix ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = 1.0.0 ] || fail "Version is '$(field Version)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+depends="$(field Depends)"
+echo "Depends: $depends"
+# Computed from the shared libraries ...
+for lib in libqt6quick6 libqt6gui6 libc6; do
+  grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib (shlibdeps)"
+done
+# ... plus every run-time package no tool can detect.
+while read -r pkg; do
+  grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends" || fail "Depends lacks $pkg"
+done < <(grep -E '^[a-z0-9]' "$source_dir/packaging/runtime-packages.txt")
+
+# Each QML module the program imports (the web view's at run time) comes from
+# one of the run-time packages.
+qml_root="$(qtpaths6 --query QT_INSTALL_QML)"
+modules="$( (grep -rhoE '^import Qt[A-Za-z.]*' "$source_dir/src/app" | awk '{print $2}'; echo QtWebView) | sort -u)"
+for module in $modules; do
+  qmldir="$qml_root/${module//.//}/qmldir"
+  if [ ! -f "$qmldir" ]; then fail "no qmldir for $module"; continue; fi
+  owner="$(dpkg -S "$qmldir" 2>/dev/null | cut -d: -f1)"
+  grep -qx "$owner" "$source_dir/packaging/runtime-packages.txt" \
+    || fail "QML module $module comes from $owner, which is not a run-time package"
+done
+
+# --- the unpacked tree ------------------------------------------------------
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+usr="$root/usr"
+desktop="$usr/share/applications/$app_id.desktop"
+metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
+for f in "$usr/bin/numbrix-cli" "$usr/lib/numbrix/quantora" "$usr/lib/numbrix/data/libapp.so" \
+         "$desktop" "$metainfo" "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+         "$usr/share/man/man1/numbrix.1.gz" "$usr/share/man/man1/numbrix-cli.1.gz" \
+         "$usr/share/doc/numbrix/copyright" "$usr/share/doc/numbrix/changelog.gz"; do
+  check_file "$f"
+done
+[ "$(readlink "$usr/bin/numbrix")" = ../lib/numbrix/quantora ] \
+  || fail "bin/numbrix is not the relative link to the host"
+
+desktop_value() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
+exec_name="$(desktop_value Exec | awk '{print $1}')"
+[ -x "$usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in /usr/bin"
+icon="$(desktop_value Icon)"
+[ "$icon" = "$app_id" ] || fail "Icon is '$icon'"
+for size in 16 22 24 32 48 64 128 256 512; do
+  png="$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+  check_file "$png"
+  if [ -f "$png" ]; then
+    dims="$(python3 -c 'import struct,sys;d=open(sys.argv[1],"rb").read(24);print("%dx%d"%struct.unpack(">II",d[16:24]))' "$png")"
+    [ "$dims" = "${size}x${size}" ] || fail "$png is $dims"
+  fi
+done
+[ "$(desktop_value StartupWMClass)" = Numbrix ] || fail "StartupWMClass is not the window class"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+  || fail "metainfo does not launch $app_id.desktop"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id"
+for binary in $(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo"); do
+  [ -x "$usr/bin/$binary" ] || fail "metainfo provides $binary, which is not in /usr/bin"
+done
+grep -q '<release version="1.0.0"' "$metainfo" || fail "metainfo lacks release 1.0.0"
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+
+# --- the programs run from the tree -----------------------------------------
+# Starts PROGRAM offscreen from a foreign working directory and waits for its
+# first frame, then closes it as the desktop does.
+first_frame() {
+  local program="$1" docs="$work/docs-$RANDOM" log="$work/run-$RANDOM.log"
+  mkdir -p "$docs"
+  (cd / && QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+     QT_LOGGING_RULES='numbrix.*.debug=true' NUMBRIX_DOCUMENTS_DIR="$docs" \
+     exec "$program") 2>"$log" &
+  local pid=$! waited=0
+  until grep -q "first frame presented" "$log"; do
+    if ! kill -0 "$pid" 2>/dev/null || [ $waited -ge 300 ]; then
+      cat "$log" >&2; kill -9 "$pid" 2>/dev/null || true
+      fail "$program showed no first frame"; return
+    fi
+    sleep 0.1; waited=$((waited + 1))
+  done
+  kill -TERM "$pid"
+  wait "$pid" || fail "$program did not close cleanly (exit $?)"
+  echo "first frame: $program"
+}
+
+first_frame "$usr/bin/numbrix"
+[ "$(cd / && "$usr/bin/numbrix-cli" --version)" = "numbrix-cli 1.0.0" ] || fail "numbrix-cli --version"
+[ "$(cd / && "$usr/bin/numbrix-cli" eval 6*7)" = "42.0" ] || fail "numbrix-cli eval from the tree"
+
+spaced="$work/with space/usr"
+cmake --install "$build" --prefix "$spaced" >"$work/install.log" 2>&1 \
+  || { cat "$work/install.log" >&2; fail "cmake --install under a prefix with spaces"; }
+first_frame "$spaced/bin/numbrix"
+[ "$("$spaced/bin/numbrix-cli" eval 1+1)" = "2.0" ] || fail "numbrix-cli under a prefix with spaces"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "package checks passed"
