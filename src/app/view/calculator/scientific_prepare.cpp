@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "expression/engine_error.h"
-#include "expression/evaluate_text.h"
 #include "app/view/calculator/call_scanner.h"
 #include "app/view/calculator/scientific_format.h"
 #include "app/view/calculator/standard_engine_text.h"
+#include "expression/engine_error.h"
+#include "expression/evaluate_text.h"
 
 namespace numbrix {
 namespace {
@@ -91,6 +91,12 @@ std::string solveFactorial(std::string_view text) {
         if (end < text.size() && text[end] == '!') {
             if (end + 1 < text.size() && text[end + 1] == '!') {
                 throw PreparationError("repeated factorial of digits");
+            }
+            // Digits after a decimal point are a fraction, not a whole
+            // number: written back, the factorial's digits would join the
+            // point into a valid-looking number ("2.25!" as 2.155...).
+            if (pos > 0 && text[pos - 1] == '.') {
+                throw PreparationError("factorial of the digits after a decimal point");
             }
             out += factorialText(text.substr(pos, end - pos));
             pos = end + 1;

@@ -18,8 +18,9 @@ double evaluateInner(std::string_view text);
 
 // Replaces each run of digits followed by "!" by its factorial: the product of
 // 2..n in ascending order, "Infinity" from 171 on. Throws PreparationError for
-// a digit run beyond 64-bit range and for digits followed by two or more "!"
-// (repeated substitution of such runs always ends in an invalid number).
+// a digit run beyond 64-bit range, for digits followed by two or more "!"
+// (repeated substitution of such runs always ends in an invalid number) and
+// for digits right after a decimal point ("2.5!": the factorial of a fraction).
 std::string solveFactorial(std::string_view text);
 
 // Replaces the inverse trigonometric calls, then sin, cos and tan calls (not

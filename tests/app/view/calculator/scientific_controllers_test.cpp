@@ -3,9 +3,9 @@
 
 #include <QSignalSpy>
 
+#include "app/view/calculator/scientific_controllers.h"
 #include "support/qt_printers.h"
 #include "view/calculator/key_sequence.h"
-#include "app/view/calculator/scientific_controllers.h"
 
 namespace numbrix {
 namespace {
@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                 false, ""},
         KeyCase{"5 x!", "5!", "120", false, ""}, KeyCase{"3 x! + 1", "3!+1", "7", false, ""},
         KeyCase{"0 x!", "0!", "1", false, ""}, KeyCase{"2 0 0 x!", "200!", "", false, ""},
-        KeyCase{"2 . 5 x!", "2.5!", "", false, ""},
+        KeyCase{"2 . 5 x!", "2.5!", "", false, ""}, KeyCase{"2 . 2 5 x!", "2.25!", "", false, ""},
+        KeyCase{"2 . 2 5 x! =", "2.25!", "Error", true, ""},
         KeyCase{"( 2 . 5 ) x!", "(2.5)!", "6", false, ""},
         KeyCase{"( - 3 ) x!", "(-3)!", "", false, ""}, KeyCase{"1 x! x! x!", "1!!!", "", false, ""},
         KeyCase{"2 2 x!", "22!", "1.1240007e+21", false, ""},

@@ -24,8 +24,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolveFactorialTest,
                          ::testing::Values(RewriteCase{"5!", "120.0"}, RewriteCase{"3!+1", "6.0+1"},
                                            RewriteCase{"0!", "1.0"}, RewriteCase{"1!", "1.0"},
                                            RewriteCase{"00005!", "120.0"},
-                                           // Only the digits after the point belong to the run.
-                                           RewriteCase{"2.5!", "2.120.0"},
                                            // Other operands are left to the engine's factorial.
                                            RewriteCase{"(5)!", "(5)!"}, RewriteCase{"5.!", "5.!"},
                                            RewriteCase{"4!*3!", "24.0*6.0"},
@@ -35,8 +33,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolveFactorialTest,
                                            RewriteCase{"171!", "Infinity"},
                                            RewriteCase{"99999999999999999!", "Infinity"}));
 
-TEST(SolveFactorialTest, FailsForOversizedRunsAndRepeatedBangs) {
-    for (const char* text : {"99999999999999999999!", "5!!", "1!!!", "2+22!!"}) {
+// Digits after a decimal point fail whatever their factorial's size: written
+// back as plain digits, a large one would join the point ("2.25!" as 2.155...).
+TEST(SolveFactorialTest, FailsForOversizedRunsRepeatedBangsAndFractionDigits) {
+    for (const char* text : {"99999999999999999999!", "5!!", "1!!!", "2+22!!", "2.5!", "2.25!",
+                             "0.22!", "1.22!", "3+.5!", "1.171!"}) {
         EXPECT_THROW(solveFactorial(text), PreparationError) << text;
     }
 }

@@ -24,7 +24,7 @@ constexpr FactorUnitRow kRows[] = {
     {"Qing", "qing", 66666.7},
     {"Mu", "mu", 666.67},
     {"Square Chi", "chi\u00b2", 0.111},
-    {"Square Cun", "cun\u00b2", 0.00012345679},
+    {"Square Cun", "cun\u00b2", 1.0 / 900.0},  // (1/30 m)²
     {"Square Kilometer Gongli", "gongli\u00b2", 1000000.0},
 };
 

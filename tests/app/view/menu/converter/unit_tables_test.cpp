@@ -3,6 +3,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 #include "app/view/menu/area/area_units.h"
 #include "app/view/menu/data/data_units.h"
 #include "app/view/menu/length/length_units.h"
@@ -72,6 +74,55 @@ TEST(UnitTables, FractionFactorsAreRoundedOnce) {
     // Rounded constants stay rounded: a square chi is 0.111 m2, not 1/9.
     EXPECT_EQ(areaUnits()[16].factor, 0.111);
     EXPECT_EQ(dataUnits()[5].factor, 1125899906842624.0);
+}
+
+const AreaUnit* areaUnitNamed(const char* name) {
+    for (const AreaUnit& unit : areaUnits()) {
+        if (unit.name == QLatin1String(name)) {
+            return &unit;
+        }
+    }
+    return nullptr;
+}
+
+const LengthUnit* lengthUnitNamed(const char* name) {
+    for (const LengthUnit& unit : lengthUnits()) {
+        if (unit.name == QLatin1String(name)) {
+            return &unit;
+        }
+    }
+    return nullptr;
+}
+
+// A square unit is its length unit squared. The written constants are rounded
+// (a square chi is 0.111 m2, a square foot 0.092903 m2), so they agree to a
+// thousandth; a slip in a factor is off by far more.
+TEST(UnitTables, SquareUnitsAreTheirLengthUnitsSquared) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Square Kilometer", "Kilometer"},
+        {"Square Meter", "Meter"},
+        {"Square Decimeter", "Decimeter"},
+        {"Square Centimeter", "Centimeter"},
+        {"Square Millimeter", "Millimeter"},
+        {"Square Micron", "Micrometer"},
+        {"Square Mile", "Mile"},
+        {"Square Yard", "Yard"},
+        {"Square Foot", "Foot"},
+        {"Square Inch", "Inch"},
+        {"Square Chi", "Chi"},
+        {"Square Cun", "Cun"},
+        {"Square Kilometer Gongli", "Gongli"},
+    };
+    for (const auto& [areaName, lengthName] : pairs) {
+        const auto* area = areaUnitNamed(areaName);
+        const auto* length = lengthUnitNamed(lengthName);
+        ASSERT_NE(area, nullptr) << areaName;
+        ASSERT_NE(length, nullptr) << lengthName;
+        const double squared = length->factor * length->factor;
+        EXPECT_NEAR(area->factor / squared, 1.0, 1e-3) << areaName;
+    }
+    // The fraction is rounded once, like the length table's.
+    EXPECT_EQ(areaUnitNamed("Square Cun")->factor, 1.0 / 900.0);
 }
 
 }  // namespace
