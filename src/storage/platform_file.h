@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,17 @@ public:
     // Under an exclusive lock: makes `bytes` the whole content and flushes it
     // to the disk before the lock is released.
     bool replaceContent(std::string_view bytes, std::string& error);
+
+    // Runs `steps` under the exclusive lock, so that no other process reads
+    // or rewrites the file, or runs its own locked steps, meanwhile. False
+    // when the lock could not be taken (`error` says why) or `steps` failed.
+    // Inside, use the *Locked calls below, never readAll or replaceContent.
+    bool whileLocked(const std::function<bool(std::string& error)>& steps, std::string& error);
+
+    // Inside whileLocked only: the whole content, and its replacement
+    // (flushed to the disk before the call returns).
+    bool readLocked(std::string& bytes, std::string& error) const;
+    bool replaceContentLocked(std::string_view bytes, std::string& error);
 
 private:
     static constexpr std::intptr_t kInvalidHandle = -1;

@@ -173,11 +173,25 @@ bool DataFile::readAll(std::string& bytes, std::string& error) const {
 }
 
 bool DataFile::replaceContent(std::string_view bytes, std::string& error) {
+    return whileLocked([&](std::string& e) { return replaceContentLocked(bytes, e); }, error);
+}
+
+bool DataFile::whileLocked(const std::function<bool(std::string& error)>& steps,
+                           std::string& error) {
     const int fd = descriptor(handle_);
     if (!lockFile(fd, LOCK_EX, error)) {
         return false;
     }
     LockGuard unlock(fd);
+    return steps(error);
+}
+
+bool DataFile::readLocked(std::string& bytes, std::string& error) const {
+    return readAllFrom(descriptor(handle_), bytes, error);
+}
+
+bool DataFile::replaceContentLocked(std::string_view bytes, std::string& error) {
+    const int fd = descriptor(handle_);
     // Emptying the file before writing (instead of truncating after it) means
     // that a process killed part-way leaves a prefix of the new text, which
     // never parses as a document, rather than new bytes followed by old ones,

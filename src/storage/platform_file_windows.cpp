@@ -234,15 +234,29 @@ bool DataFile::readAll(std::string& bytes, std::string& error) const {
 }
 
 bool DataFile::replaceContent(std::string_view bytes, std::string& error) {
+    return whileLocked([&](std::string& e) { return replaceContentLocked(bytes, e); }, error);
+}
+
+bool DataFile::whileLocked(const std::function<bool(std::string& error)>& steps,
+                           std::string& error) {
     const HANDLE file = asHandle(handle_);
     if (!isOpen()) {
-        error = "write: not open";
+        error = "lock: not open";
         return false;
     }
     if (!lockWholeFile(file, true, error)) {
         return false;
     }
     LockGuard unlock(file);
+    return steps(error);
+}
+
+bool DataFile::readLocked(std::string& bytes, std::string& error) const {
+    return readAllFrom(asHandle(handle_), bytes, error);
+}
+
+bool DataFile::replaceContentLocked(std::string_view bytes, std::string& error) {
+    const HANDLE file = asHandle(handle_);
     // Emptying first means a process killed part-way leaves a prefix of the
     // new text, which never parses as a document, instead of new bytes
     // followed by old ones, which sometimes would.

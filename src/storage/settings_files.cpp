@@ -61,7 +61,15 @@ LoadOutcome SettingsFiles::load() {
         return outcome;
     }
     outcome.persistent = true;
-    removeStaleTemporaryFiles();
+    {
+        std::string ignored;  // leftovers are removed again at the next opening
+        dataFile_.whileLocked(
+            [this](std::string&) {
+                removeStaleTemporaryFiles();
+                return true;
+            },
+            ignored);
+    }
 
     std::string bytes;
     const bool readable = dataFile_.readAll(bytes, error);
@@ -111,36 +119,67 @@ SettingsDocument SettingsFiles::recoverFromBackup() {
 // A process that died between the two steps of a rewrite leaves the backup one
 // document behind. Bringing it up to date at opening means the next torn
 // rewrite falls back to what this run started with, not to something older.
+// Under the data file's lock, and only while the data file still holds what
+// was read: another process that has rewritten it since wrote its backup in
+// the same locked step.
 void SettingsFiles::refreshBackup(const std::string& expected) {
-    std::string bytes;
     std::string error;
-    if (platform_file::readWholeFile(utf8Path(backupPath_), bytes, error) ==
-            platform_file::ReadStatus::ok &&
-        bytes == expected) {
-        return;
-    }
-    if (!platform_file::replaceFileAtomically(utf8Path(backupPath_), expected, error)) {
+    const bool done = dataFile_.whileLocked(
+        [&](std::string& stepError) {
+            std::string current;
+            if (!dataFile_.readLocked(current, stepError)) {
+                return false;
+            }
+            if (decodeSettings(current) != decodeSettings(expected)) {
+                return true;
+            }
+            std::string bytes;
+            std::string ignored;
+            if (platform_file::readWholeFile(utf8Path(backupPath_), bytes, ignored) ==
+                    platform_file::ReadStatus::ok &&
+                bytes == expected) {
+                return true;
+            }
+            return platform_file::replaceFileAtomically(utf8Path(backupPath_), expected, stepError);
+        },
+        error);
+    if (!done) {
         qWarning().noquote() << "Settings backup not written:" << QString::fromStdString(error);
     }
 }
 
+// Both steps under the data file's lock: a process opening the same folder
+// meanwhile cannot mistake this backup step's temporary file for a leftover,
+// and the backup always ends as the copy of the data file it follows.
 bool SettingsFiles::persist(const std::string& bytes) {
     if (!dataFile_.isOpen()) {
         return false;
     }
+    bool dataWritten = false;
     std::string error;
-    if (!dataFile_.replaceContent(bytes, error)) {
+    dataFile_.whileLocked(
+        [&](std::string& stepError) {
+            if (!dataFile_.replaceContentLocked(bytes, stepError)) {
+                return false;
+            }
+            dataWritten = true;
+            if (!platform_file::replaceFileAtomically(utf8Path(backupPath_), bytes, stepError)) {
+                qWarning().noquote()
+                    << "Settings backup not written:" << QString::fromStdString(stepError);
+            }
+            return true;
+        },
+        error);
+    if (!dataWritten) {
         qWarning().noquote() << "Settings not written:" << QString::fromStdString(error);
-        return false;
     }
-    if (!platform_file::replaceFileAtomically(utf8Path(backupPath_), bytes, error)) {
-        qWarning().noquote() << "Settings backup not written:" << QString::fromStdString(error);
-    }
-    return true;
+    return dataWritten;
 }
 
 // Temporary files of backup steps cut short by a crash; they never hold the
-// only copy of anything.
+// only copy of anything. Called under the data file's lock, which every
+// backup step holds while its temporary file exists, so what is found here
+// belongs to no live process.
 void SettingsFiles::removeStaleTemporaryFiles() const {
     QDir folder(folder_);
     const auto stale = folder.entryList({storeName_ + QStringLiteral(".bak.tmp-*")}, QDir::Files);
