@@ -65,27 +65,22 @@ wineserver -w
 # keeps them alive for the whole run instead.
 wine notepad </dev/null >/dev/null 2>&1 &
 
+# Qt for Windows is not available here, so the host cannot be linked; with
+# this machine's Qt 6 headers its sources are compiled for Windows, linked
+# together partially and checked for one close handler (src/host/windows/).
+qt_headers="$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || true)"
+qt_option=()
+if [ -n "$qt_headers" ] && [ -d "$qt_headers/QtGui" ]; then
+  qt_option=(-DNUMBRIX_QT_HEADERS="$qt_headers")
+else
+  echo "Qt 6 headers not installed: the host's Windows sources are not compiled" >&2
+fi
+
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DNUMBRIX_PURE_ONLY=ON -DNUMBRIX_BENCH=OFF
+  -DNUMBRIX_PURE_ONLY=ON -DNUMBRIX_BENCH=OFF "${qt_option[@]}"
 cmake --build "$build" -j"$jobs"
-
-# Qt for Windows is not available here, so the Qt glue cannot be linked; it is
-# at least compiled for Windows against this machine's Qt 6 headers.
-qt_headers="$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || true)"
-if [ -n "$qt_headers" ] && [ -d "$qt_headers/QtGui" ]; then
-  includes=(-I"$qt_headers")
-  for module in "$qt_headers"/Qt*; do includes+=(-I"$module"); done
-  # The host's main with its Windows start-up, and the glue it calls.
-  x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes \
-    -DUNICODE -D_UNICODE -DNOMINMAX "${includes[@]}" -Isrc \
-    src/host/main.cpp src/host/windows/system_theme_follower.cpp \
-    src/host/windows/close_on_signal_windows.cpp
-  echo "Qt glue and the host's main compile for Windows against Qt $(qtpaths6 --query QT_VERSION) headers"
-else
-  echo "Qt 6 headers not installed: Qt glue not compiled" >&2
-fi
 
 cd "$build"
 ctest --output-on-failure -j"$jobs" --timeout 300

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: MIT
+// The POSIX side of closeWindowOnTerminationSignals; windows/ has the Windows
+// side (the build takes exactly one of the two).
 #include "host/close_on_signal.h"
 
-#include <QWindow>
-
-#if defined(Q_OS_UNIX)
 #include <QSocketNotifier>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <csignal>
-#endif
 
 namespace numbrix::host {
-
-#if defined(Q_OS_UNIX)
 namespace {
 
 int signalPipe[2] = {-1, -1};
@@ -36,7 +33,7 @@ void closeWindowOnTerminationSignals(QWindow& window) {
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
         char byte = 0;
         [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], &byte, 1);
-        window.close();
+        closeWindowOrQuit(&window);
     });
     struct sigaction action {};
     action.sa_handler = onSignal;
@@ -46,11 +43,5 @@ void closeWindowOnTerminationSignals(QWindow& window) {
         ::sigaction(signal, &action, nullptr);
     }
 }
-
-#else
-// Windows ends GUI programs through window messages, which Qt turns into the
-// window's close event already.
-void closeWindowOnTerminationSignals(QWindow&) {}
-#endif
 
 }  // namespace numbrix::host

@@ -5,11 +5,59 @@
 #include <QNetworkInformation>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include "host/windows/network_list.h"
+#endif
+
 namespace numbrix::host {
 
 Q_LOGGING_CATEGORY(lcConnectivity, "numbrix.host.connectivity", QtInfoMsg)
 
-HostConnectivity::HostConnectivity(QObject* parent) : QObject(parent) {}
+namespace {
+
+SystemConnectivity askSystem() {
+#ifdef Q_OS_WIN
+    return windows::networkListConnectivity();
+#else
+    return SystemConnectivity::unavailable;
+#endif
+}
+
+Reachability reachabilityOf(QNetworkInformation::Reachability reachability) {
+    switch (reachability) {
+        case QNetworkInformation::Reachability::Disconnected:
+            return Reachability::disconnected;
+        case QNetworkInformation::Reachability::Local:
+            return Reachability::local;
+        case QNetworkInformation::Reachability::Site:
+            return Reachability::site;
+        case QNetworkInformation::Reachability::Online:
+            return Reachability::online;
+        case QNetworkInformation::Reachability::Unknown:
+            break;
+    }
+    return Reachability::unknown;
+}
+
+TransportMedium mediumOf(QNetworkInformation::TransportMedium medium) {
+    switch (medium) {
+        case QNetworkInformation::TransportMedium::Ethernet:
+            return TransportMedium::ethernet;
+        case QNetworkInformation::TransportMedium::WiFi:
+            return TransportMedium::wifi;
+        case QNetworkInformation::TransportMedium::Cellular:
+            return TransportMedium::cellular;
+        case QNetworkInformation::TransportMedium::Bluetooth:
+            return TransportMedium::bluetooth;
+        default:
+            break;
+    }
+    return TransportMedium::unknown;
+}
+
+}  // namespace
+
+HostConnectivity::HostConnectivity(QObject* parent) : QObject(parent), decision_(askSystem) {}
 
 bool HostConnectivity::ensureBackend() {
     if (triedBackend_) {
@@ -28,29 +76,22 @@ bool HostConnectivity::ensureBackend() {
     return true;
 }
 
-ConnectivityMonitor::Kinds HostConnectivity::currentKinds() const {
-    const QNetworkInformation* info = QNetworkInformation::instance();
-    if (info->reachability() == QNetworkInformation::Reachability::Disconnected) {
-        return {QStringLiteral("none")};
+std::optional<std::string> HostConnectivity::currentKind(bool first) {
+    Reachability reachability = Reachability::unknown;
+    TransportMedium medium = TransportMedium::unknown;
+    if (ensureBackend()) {
+        const QNetworkInformation* info = QNetworkInformation::instance();
+        reachability = reachabilityOf(info->reachability());
+        medium = mediumOf(info->transportMedium());
     }
-    switch (info->transportMedium()) {
-        case QNetworkInformation::TransportMedium::Ethernet:
-            return {QStringLiteral("ethernet")};
-        case QNetworkInformation::TransportMedium::WiFi:
-            return {QStringLiteral("wifi")};
-        case QNetworkInformation::TransportMedium::Cellular:
-            return {QStringLiteral("mobile")};
-        case QNetworkInformation::TransportMedium::Bluetooth:
-            return {QStringLiteral("bluetooth")};
-        default:
-            return {QStringLiteral("other")};
-    }
+    return first ? decision_.firstAnswer(reachability, medium)
+                 : decision_.change(reachability, medium);
 }
 
 void HostConnectivity::queryConnectionKinds(QueryDone done) {
     std::optional<Kinds> answer;
-    if (ensureBackend()) {
-        answer = currentKinds();
+    if (const std::optional<std::string> kind = currentKind(true)) {
+        answer = Kinds{QString::fromStdString(*kind)};
     }
     // Answer from the event loop, as a platform query would.
     QTimer::singleShot(0, this, [done = std::move(done), answer] { done(answer); });
@@ -62,7 +103,11 @@ void HostConnectivity::subscribe(Listener listener) {
 }
 
 void HostConnectivity::notify() {
-    const Kinds kinds = currentKinds();
+    const std::optional<std::string> kind = currentKind(false);
+    if (!kind) {
+        return;
+    }
+    const Kinds kinds{QString::fromStdString(*kind)};
     for (const Listener& listener : listeners_) {
         listener(kinds);
     }

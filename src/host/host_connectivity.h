@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "app/core/host_services.h"
+#include "host/connectivity_decision.h"
 
 namespace numbrix::host {
 
-// Connectivity through QNetworkInformation. Machines without a supported
-// network manager have no backend: the query then fails (the application
-// tolerates that) and no change is ever reported.
+// Connectivity through QNetworkInformation. When it cannot tell (no backend
+// on this machine, or "unknown" reachability), the system is asked directly
+// where it can be (Windows); when neither can tell, the query fails (the
+// application tolerates that) and no change is reported.
 class HostConnectivity final : public QObject, public ConnectivityMonitor {
     Q_OBJECT
 public:
@@ -22,11 +24,12 @@ public:
 
 private:
     bool ensureBackend();
-    Kinds currentKinds() const;
+    std::optional<std::string> currentKind(bool first);
     void notify();
 
     bool triedBackend_ = false;
     bool hasBackend_ = false;
+    ConnectivityDecision decision_;
     std::vector<Listener> listeners_;
 };
 

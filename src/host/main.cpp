@@ -23,8 +23,10 @@
 #ifdef Q_OS_WIN
 #include "host/windows/com_apartment.h"
 #include "host/windows/command_line.h"
+#include "host/windows/console_close_requests.h"
 #include "host/windows/debug_console.h"
 #include "host/windows/system_theme_follower.h"
+#include "host/windows/window_icon.h"
 #endif
 
 namespace {
@@ -51,6 +53,10 @@ int main(int argc, char* argv[]) {
     // Output goes to the console the program was started from (or one of its
     // own under a debugger); the UI thread is a COM single-threaded apartment.
     numbrix::windows::attachStartupConsole();
+    // From here to the end of main a console event (Ctrl+C, closing the
+    // console) asks for the normal close instead of ending the process; one
+    // that comes before the window exists waits for it.
+    const numbrix::windows::ConsoleCloseRequests consoleEvents;
     const numbrix::windows::ComApartment com;
     // argv holds only what the ANSI code page can spell; the wide command
     // line gives every argument in full, as UTF-8.
@@ -78,6 +84,7 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_WIN
     // Before the first show, so a dark title bar never flashes light.
     const numbrix::windows::SystemThemeFollower followSystemTheme(window);
+    numbrix::windows::setWindowIconFromResources(window);
 #endif
     QObject::connect(&window, &QQuickWindow::sceneGraphError, &app,
                      [](QQuickWindow::SceneGraphError, const QString& message) {

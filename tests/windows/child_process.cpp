@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/windows/command_line.h"
+#include "host/windows/console_close_requests.h"
 #include "host/windows/debug_console.h"
 
 namespace numbrix::windows::testing {
@@ -121,6 +122,22 @@ int printArguments() {
     return 0;
 }
 
+// Sends Ctrl+C to its own console before it has a handler, as during
+// start-up, then sets one and waits for the held request.
+DWORD ctrlCBeforeTheWindow() {
+    const ConsoleCloseRequests requests;
+    if (!::GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0)) {
+        return kCtrlEventNotSent;
+    }
+    ::Sleep(300);  // the console runs the event's routine on a thread of its own
+    const HANDLE heard = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ConsoleCloseRequests::setHandler([heard] { ::SetEvent(heard); });
+    const bool closeRequested = ::WaitForSingleObject(heard, 5000) == WAIT_OBJECT_0;
+    ConsoleCloseRequests::clearHandler();
+    ::CloseHandle(heard);
+    return closeRequested ? kCloseRequested : kCloseNotRequested;
+}
+
 }  // namespace
 
 bool runningUnderWine() {
@@ -196,6 +213,9 @@ int runChildMode(int argc, char** argv) {
         }
         const DWORD streams = streamsReachConsole();
         return static_cast<int>(streams == 0 ? kConsole : streams);
+    }
+    if (mode == "--child-console-ctrl-c") {
+        return static_cast<int>(ctrlCBeforeTheWindow());
     }
     if (mode == "--child-relay") {
         // Starts the next child from a process that itself has no console,

@@ -27,6 +27,11 @@ constexpr DWORD kConsole = 21;
 constexpr DWORD kStdoutNotOnConsole = 22;
 constexpr DWORD kStderrNotOnConsole = 23;
 
+// Exit codes of the console-event mode.
+constexpr DWORD kCloseRequested = 30;
+constexpr DWORD kCloseNotRequested = 31;
+constexpr DWORD kCtrlEventNotSent = 32;
+
 // Wine's C runtime cannot reopen a stream that started without a descriptor,
 // so there a console can be attached but the standard streams stay silent.
 bool runningUnderWine();

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "host/windows/app_icons.h"
 #include "host/windows/quantora_resources.h"
 
 namespace numbrix::windows {
@@ -81,6 +83,25 @@ TEST(AppIcon, HasEveryImageSizeAt32BitsAndEachLoads) {
         ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(NUMBRIX_APP_ICON), IMAGE_ICON, 16, 16, 0));
     EXPECT_NE(small, nullptr);
     ::DestroyIcon(small);
+}
+
+// The window's icon comes from the same resource, at every size it is shown.
+TEST(AppIcon, WindowIconLoadsAtEachShownSize) {
+    const AppIcons loaded;
+    std::vector<int> sizes;
+    for (const AppIcons::Sized& sized : loaded.icons()) {
+        SCOPED_TRACE(sized.size);
+        sizes.push_back(sized.size);
+        ICONINFO info{};
+        ASSERT_TRUE(::GetIconInfo(sized.icon, &info));
+        BITMAP bitmap{};
+        ::GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof(bitmap),
+                     &bitmap);
+        EXPECT_EQ(bitmap.bmWidth, sized.size);
+        ::DeleteObject(info.hbmColor);
+        ::DeleteObject(info.hbmMask);
+    }
+    EXPECT_EQ(sizes, std::vector<int>(std::begin(kWindowIconSizes), std::end(kWindowIconSizes)));
 }
 
 std::wstring ownPath() {

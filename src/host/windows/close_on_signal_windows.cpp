@@ -1,59 +1,34 @@
 // SPDX-License-Identifier: MIT
-// On Windows the termination requests that reach a GUI program as window
-// messages (Explorer, Task Manager, taskkill without /F send WM_CLOSE) are
-// already turned into a close by Qt. What remains are the console's events
-// when the program is attached to a console: Ctrl+C, Ctrl+Break and closing
-// the console window. They close the window the way its close button does.
+// The Windows side of closeWindowOnTerminationSignals. The termination
+// requests that reach a GUI program as window messages (Explorer, Task
+// Manager, taskkill without /F send WM_CLOSE) are turned into a close by Qt
+// already. What remains are the events of the console the program may be
+// attached to: ConsoleCloseRequests (installed at the start of main) holds
+// them until this hands over the window, and from then on they close the
+// window the way its close button does.
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 
-#include <windows.h>
-
 #include "host/close_on_signal.h"
+#include "host/windows/console_close_requests.h"
 
 namespace numbrix::host {
-namespace {
-
-// Read and written on the UI thread only.
-QPointer<QWindow>& windowToClose() {
-    static QPointer<QWindow> window;
-    return window;
-}
-
-// Windows runs this on a thread of its own; it only posts to the UI thread.
-BOOL WINAPI onConsoleEvent(DWORD event) {
-    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT &&
-        event != CTRL_SHUTDOWN_EVENT) {
-        return FALSE;
-    }
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr) {
-        return FALSE;
-    }
-    QMetaObject::invokeMethod(
-        app,
-        [] {
-            if (QWindow* window = windowToClose()) {
-                window->close();
-            }
-        },
-        Qt::QueuedConnection);
-    if (event == CTRL_CLOSE_EVENT || event == CTRL_SHUTDOWN_EVENT) {
-        // The system ends the process as soon as this handler returns, and
-        // after about five seconds at the latest. Waiting here gives the UI
-        // thread that time to close the window, write pending settings and
-        // leave main, which ends the process normally.
-        ::Sleep(4500);
-    }
-    return TRUE;
-}
-
-}  // namespace
 
 void closeWindowOnTerminationSignals(QWindow& window) {
-    windowToClose() = &window;
-    ::SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) {
+        return;
+    }
+    QPointer<QWindow> target(&window);
+    // Runs on the console's thread: it only posts to the UI thread. Cleared
+    // before the application object goes, so it never posts to a dead one.
+    windows::ConsoleCloseRequests::setHandler([app, target] {
+        QMetaObject::invokeMethod(
+            app, [target] { host::closeWindowOrQuit(target.data()); }, Qt::QueuedConnection);
+    });
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                     [] { windows::ConsoleCloseRequests::clearHandler(); });
 }
 
 }  // namespace numbrix::host
