@@ -12,11 +12,7 @@
 namespace numbrix {
 
 SettingsStore::SettingsStore(const QString& documentsDir, const QString& storeName, QObject* parent)
-    : QObject(parent), files_(std::make_unique<SettingsFiles>(documentsDir, storeName)) {
-    // One worker keeps the jobs in order and never lets two touch the files
-    // at the same time.
-    worker_.setMaxThreadCount(1);
-}
+    : QObject(parent), files_(std::make_unique<SettingsFiles>(documentsDir, storeName)) {}
 
 SettingsStore::~SettingsStore() {
     flush();
@@ -50,7 +46,9 @@ void SettingsStore::open() {
         return;
     }
     state_ = State::opening;
-    worker_.start([this] {
+    // One worker keeps the jobs in order and never lets two touch the files
+    // at the same time.
+    worker_.post([this] {
         LoadOutcome outcome = files_->load();
         if (outcome.persistent && outcome.needsRepair &&
             files_->persist(encodeSettings(outcome.document.object()))) {
@@ -61,8 +59,26 @@ void SettingsStore::open() {
             loaded_ = std::move(outcome);
         }
         loadDone_.notify_all();
-        QMetaObject::invokeMethod(this, &SettingsStore::finishOpen, Qt::QueuedConnection);
+        wakeOwner();
     });
+}
+
+void SettingsStore::wakeOwner() {
+    // Named, not a functor: the call event is then made and freed inside Qt,
+    // and the results travel under this class's own locks.
+    QMetaObject::invokeMethod(this, "deliverResults", Qt::QueuedConnection);
+}
+
+void SettingsStore::deliverResults() {
+    finishOpen();
+    std::vector<bool> finished;
+    {
+        std::lock_guard lock(resultsMutex_);
+        finished.swap(finishedRewrites_);
+    }
+    for (const bool ok : finished) {
+        emit rewriteFinished(ok);
+    }
 }
 
 bool SettingsStore::waitUntilOpen(int timeoutMs) {
@@ -92,6 +108,9 @@ void SettingsStore::finishOpen() {
     LoadOutcome outcome;
     {
         std::lock_guard lock(loadMutex_);
+        if (!loaded_) {
+            return;  // the opening job is still running
+        }
         outcome = std::move(*loaded_);
         loaded_.reset();
     }
@@ -150,7 +169,7 @@ void SettingsStore::startRewrite() {
         }
         jobQueued_ = true;
     }
-    worker_.start([this] { runRewriteJob(); });
+    worker_.post([this] { runRewriteJob(); });
 }
 
 void SettingsStore::runRewriteJob() {
@@ -165,8 +184,11 @@ void SettingsStore::runRewriteJob() {
     if (ok) {
         ++rewrites_;
     }
-    QMetaObject::invokeMethod(
-        this, [this, ok] { emit rewriteFinished(ok); }, Qt::QueuedConnection);
+    {
+        std::lock_guard lock(resultsMutex_);
+        finishedRewrites_.push_back(ok);
+    }
+    wakeOwner();
 }
 
 void SettingsStore::flush() {
@@ -174,7 +196,7 @@ void SettingsStore::flush() {
         waitUntilOpen();
     }
     startRewrite();
-    worker_.waitForDone();
+    worker_.waitUntilIdle();
 }
 
 }  // namespace numbrix

@@ -2,26 +2,28 @@
 #pragma once
 
 #include "storage/key_value_store.h"
+#include "storage/serial_worker.h"
 #include "storage/settings_document.h"
 #include "storage/settings_files.h"
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace numbrix {
 
 // The persistent key-value store: one JSON document held in memory and
 // mirrored into "<name>.gs" and its backup "<name>.bak" in the Documents
 // folder. All calls come from the thread that owns the object (the UI
-// thread); file work runs one job at a time on a worker thread and reports
-// back through queued signals.
+// thread); file work runs one job at a time on a worker thread, which hands
+// its results over under locks and wakes the owning thread with a queued
+// call to deliverResults().
 class SettingsStore : public QObject, public KeyValueStore {
     Q_OBJECT
 
@@ -68,6 +70,9 @@ signals:
 private:
     enum class State { notOpened, opening, open };
 
+    // On the owning thread: takes over what the worker has finished.
+    Q_INVOKABLE void deliverResults();
+    void wakeOwner();
     void finishOpen();
     void requestRewrite();
     void startRewrite();
@@ -93,8 +98,12 @@ private:
     std::optional<nlohmann::ordered_json> pendingSnapshot_;
     bool jobQueued_ = false;
 
+    // Results of finished rewrite jobs, oldest first, not yet reported.
+    std::mutex resultsMutex_;
+    std::vector<bool> finishedRewrites_;
+
     std::atomic<int> rewrites_{0};
-    QThreadPool worker_;
+    SerialWorker worker_;  // last: it ends (finishing its jobs) before the rest
 };
 
 }  // namespace numbrix

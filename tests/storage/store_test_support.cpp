@@ -3,20 +3,23 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMutex>
 
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 namespace numbrix::test {
 namespace {
 
-QMutex logMutex;
+// A standard mutex: the store's worker logs too, and ThreadSanitizer sees
+// these locks (an uninstrumented Qt's own it cannot).
+std::mutex logMutex;
 QStringList capturedLines;
 QtMessageHandler previousHandler = nullptr;
 
 void captureMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtWarningMsg || type == QtInfoMsg || type == QtCriticalMsg) {
-        QMutexLocker lock(&logMutex);
+        std::lock_guard lock(logMutex);
         capturedLines.append(text);
     }
     if (previousHandler != nullptr) {
@@ -54,7 +57,7 @@ void settle(SettingsStore& store) {
 }
 
 LogCapture::LogCapture() {
-    QMutexLocker lock(&logMutex);
+    std::lock_guard lock(logMutex);
     capturedLines.clear();
     previousHandler = qInstallMessageHandler(captureMessage);
 }
@@ -64,7 +67,7 @@ LogCapture::~LogCapture() {
 }
 
 QStringList LogCapture::lines() const {
-    QMutexLocker lock(&logMutex);
+    std::lock_guard lock(logMutex);
     return capturedLines;
 }
 
