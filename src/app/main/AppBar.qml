@@ -1,41 +1,45 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Numbrix
 
-// The title bar of a page pushed above the shell: flat, on the screen
-// background, centred bold title, a back control when there is a page below.
-ToolBar {
+// The title bar of a page pushed above the shell: flat (no shadow), the back
+// control at the start when there is a page below, the title beside it in
+// Poppins 24 bold.
+Item {
     id: bar
 
     property string title
     property bool showBack: AppNavigation.stack !== null && AppNavigation.stack.depth > 1
+    property color color: Theme.pageBackground
 
-    Material.elevation: 0
-    background: Rectangle { color: Theme.background }
+    implicitHeight: 64
 
-    ToolButton {
-        id: back
-        visible: bar.showBack
-        anchors.left: parent.left
-        anchors.verticalCenter: parent.verticalCenter
-        text: "\u2190"
-        font.pixelSize: 22
-        focusPolicy: Qt.NoFocus
-        Accessible.name: "Back"
-        onClicked: AppNavigation.pop()
+    Rectangle {
+        anchors.fill: parent
+        color: bar.color
     }
 
-    Label {
-        anchors.centerIn: parent
-        width: parent.width - 2 * back.width
-        horizontalAlignment: Text.AlignHCenter
+    BackButton {
+        id: back
+        objectName: "backButton"
+        visible: bar.showBack
+        x: 4
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    Text {
+        objectName: "appBarTitle"
+        x: bar.showBack ? back.x + back.width + 12 : 16
+        width: Math.max(0, parent.width - x - 16)
+        anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         text: bar.title
         color: Theme.textColor
         font.family: Theme.fontFamily
         font.pixelSize: Theme.appBarTitleSize
         font.bold: true
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 }

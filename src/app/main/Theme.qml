@@ -33,4 +33,18 @@ QtObject {
     readonly property int pageAnimationDuration: 300
     readonly property color railLabel: "#757575"
     readonly property color tabInactive: "#9098A3"
+
+    // Tool pages and their screen kit: keypads, converter rows, sheets, tiles.
+    readonly property color pageBackground: "white"
+    readonly property color secondaryText: "#9E9E9E"
+    readonly property color faintBorder: "#0F000000"
+    readonly property color divider: "#339E9E9E"
+    readonly property color sheetHandle: "#E0E0E0"
+    readonly property color keypadText: "#DD000000"
+    readonly property color sideKeyGround: "#1A9E9E9E"
+    readonly property color ripple: "#1A9E9E9E"
+    readonly property color tileGradientStart: "#FFF3E0"
+    readonly property color tileGradientEnd: "#FFE0B2"
+    readonly property int pageMargin: 15
+    readonly property int rippleDuration: 200
 }

@@ -5,14 +5,19 @@
 #include <QtQuickTest>
 
 #include "app/core/host_services.h"
-#include "fake_connectivity.h"
+#include "app/core/settings_access.h"
 #include "app/main/app_fonts.h"
 #include "app/main/tinted_icon_provider.h"
+#include "fake_connectivity.h"
+#include "fake_settings.h"
 
 namespace {
 
 class Setup : public QObject {
     Q_OBJECT
+public:
+    ~Setup() override { numbrix::setSettingsStore(nullptr); }
+
 public slots:
     void applicationAvailable() {
         QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -20,6 +25,7 @@ public slots:
         numbrix::HostServices services;
         services.connectivity = &connectivity_;
         numbrix::installHostServices(services);
+        numbrix::setSettingsStore(&settings_);
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -28,10 +34,12 @@ public slots:
                                  new numbrix::TintedIconProvider);
         engine->rootContext()->setContextProperty(QStringLiteral("fakeConnectivity"),
                                                   &connectivity_);
+        engine->rootContext()->setContextProperty(QStringLiteral("fakeSettings"), &settings_);
     }
 
 private:
     numbrix::test::FakeConnectivity connectivity_;
+    numbrix::test::FakeSettings settings_;
 };
 
 }  // namespace

@@ -3,8 +3,10 @@ import QtQuick
 import QtQuick.Controls
 import Numbrix
 
-// A round key: a circle with a ripple when pressed, a text or an icon centred
-// on it. The key never takes the keyboard focus from the shell.
+// A key with a ripple when pressed and a text or an icon centred on it: by
+// default a circle, or a rounded box filling the cell when cornerRadius is
+// set. The key never takes the keyboard focus from the shell; a disabled key
+// ignores taps and its accessibility action.
 AbstractButton {
     id: key
 
@@ -16,35 +18,49 @@ AbstractButton {
     property int textWeight: Font.Medium
     property color circleColor: "white"
     property url iconSource: ""
+    property int iconSize: 24
+    property color iconColor: CalculatorStyle.accent
+    // Negative: a circle of the cell's shorter side; otherwise the ground is
+    // a box filling the cell (less the inset) with corners of this radius.
+    property real cornerRadius: -1
     // Space between the cell's edge and the circle.
     property real inset: 0
     property string spokenName: CalculatorStyle.spokenName(shownText)
 
     readonly property real diameter: Math.max(0, Math.min(width, height) - 2 * inset)
+    readonly property bool round: cornerRadius < 0
+    readonly property real groundWidth: round ? diameter : Math.max(0, width - 2 * inset)
+    readonly property real groundHeight: round ? diameter : Math.max(0, height - 2 * inset)
+    readonly property real groundRadius: round ? diameter / 2
+        : Math.min(cornerRadius, groundWidth / 2, groundHeight / 2)
 
     focusPolicy: Qt.NoFocus
     padding: 0
     text: shownText
     Accessible.role: Accessible.Button
     Accessible.name: spokenName
+    Accessible.onPressAction: {
+        if (key.enabled)
+            key.clicked()
+    }
 
     background: Item {
         Rectangle {
             id: circle
             objectName: "keyCircle"
             anchors.centerIn: parent
-            width: key.diameter
-            height: width
-            radius: width / 2
+            width: key.groundWidth
+            height: key.groundHeight
+            radius: key.groundRadius
             color: key.circleColor
             Behavior on color { ColorAnimation { duration: CalculatorStyle.rippleDuration } }
         }
         // Highlight while held, and a splash that grows from the centre.
         Rectangle {
             anchors.centerIn: parent
-            width: key.diameter
-            height: width
-            radius: width / 2
+            width: key.groundWidth
+            height: key.groundHeight
+            radius: key.groundRadius
             color: CalculatorStyle.ripple
             opacity: key.pressed ? 1 : 0
             // A hidden item gets no drawing of its own (a round rectangle
@@ -55,9 +71,9 @@ AbstractButton {
         Rectangle {
             id: splash
             anchors.centerIn: parent
-            width: key.pressed ? key.diameter : 0
-            height: width
-            radius: width / 2
+            width: key.pressed ? key.groundWidth : 0
+            height: key.groundWidth > 0 ? width * key.groundHeight / key.groundWidth : 0
+            radius: Math.min(key.groundRadius, width / 2, height / 2)
             color: CalculatorStyle.ripple
             visible: width > 0
             Behavior on width { NumberAnimation { duration: CalculatorStyle.rippleDuration } }
@@ -81,11 +97,11 @@ AbstractButton {
             active: key.iconSource.toString() !== ""
             sourceComponent: TintedIcon {
                 objectName: "keyIcon"
-                width: 24
-                height: 24
-                sourceSize: Qt.size(24, 24)
+                width: key.iconSize
+                height: key.iconSize
+                sourceSize: Qt.size(key.iconSize, key.iconSize)
                 icon: key.iconSource
-                color: CalculatorStyle.accent
+                color: key.iconColor
             }
         }
     }

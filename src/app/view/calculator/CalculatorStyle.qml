@@ -44,7 +44,8 @@ QtObject {
         "sin⁻¹": "inverse sine", "cos⁻¹": "inverse cosine", "tan⁻¹": "inverse tangent",
         "xʸ": "power", "lg": "common logarithm", "ln": "natural logarithm",
         "(": "open parenthesis", ")": "close parenthesis", "√": "square root",
-        "x!": "factorial", "¹/ₓ": "reciprocal", "π": "pi", "e": "e"
+        "x!": "factorial", "¹/ₓ": "reciprocal", "π": "pi", "e": "e",
+        "+/-": "change sign"
     })
 
     function spokenName(shownText) {

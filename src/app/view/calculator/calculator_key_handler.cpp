@@ -7,9 +7,10 @@
 
 #include "app/core/controller_factory.h"
 #include "app/view/calculator/calculator_controller.h"
-#include "app/view/calculator/logical_key.h"
+#include "app/view/calculator/calculator_key_table.h"
 #include "app/view/calculator/scientific_controllers.h"
 #include "app/view/navbar/nav_bar_controller.h"
+#include "app/view/utils/logical_key.h"
 
 namespace numbrix {
 
@@ -18,11 +19,7 @@ namespace {
 constexpr int kCalculatorTab = 0;
 
 std::optional<QString> labelOf(const QKeyEvent& event) {
-    if (auto label = calculatorKeyLabel(baseLayoutKey(event))) {
-        return label;
-    }
-    // Layouts whose digits need Shift (AZERTY) still type them.
-    return calculatorKeyLabel({event.key(), event.modifiers().testFlag(Qt::KeypadModifier)});
+    return mapKeyEvent(event, calculatorKeyLabel);
 }
 
 // A dialog, bottom sheet or drawer is open when the window's overlay shows a

@@ -6,8 +6,11 @@
 namespace numbrix {
 
 std::optional<QString> calculatorKeyLabel(LogicalKey key) {
-    if (key.key >= Qt::Key_0 && key.key <= Qt::Key_9) {
-        return QString(QChar(u'0' + (key.key - Qt::Key_0)));
+    if (auto digit = digitOfKey(key)) {
+        return digit;
+    }
+    if (isDecimalKey(key)) {
+        return QStringLiteral(".");
     }
     switch (key.key) {
         case Qt::Key_Plus:
@@ -18,11 +21,6 @@ std::optional<QString> calculatorKeyLabel(LogicalKey key) {
             return QStringLiteral("×");
         case Qt::Key_Slash:
             return QStringLiteral("÷");
-        case Qt::Key_Period:
-            return QStringLiteral(".");
-        case Qt::Key_Comma:
-            // The keypad's decimal key reads as a comma in many layouts.
-            return key.keypad ? std::optional<QString>(QStringLiteral(".")) : std::nullopt;
         case Qt::Key_Percent:
             return QStringLiteral("%");
         case Qt::Key_Return:
@@ -38,19 +36,6 @@ std::optional<QString> calculatorKeyLabel(LogicalKey key) {
         default:
             return std::nullopt;
     }
-}
-
-int qtKeyForLayoutCharacter(char32_t character) {
-    // Qt names letters by their upper-case forms, Latin-1 ones included.
-    if ((character >= U'a' && character <= U'z') ||
-        (character >= 0xe0 && character <= 0xfe && character != 0xf7)) {
-        return static_cast<int>(character - 0x20);
-    }
-    // Qt's key codes for printable Latin-1 characters are the characters.
-    if ((character >= 0x21 && character <= 0x7e) || (character >= 0xa0 && character <= 0xff)) {
-        return static_cast<int>(character);
-    }
-    return 0;
 }
 
 }  // namespace numbrix

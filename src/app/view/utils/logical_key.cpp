@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/view/calculator/logical_key.h"
+#include "app/view/utils/logical_key.h"
 
 #include <QGuiApplication>
 
@@ -52,6 +52,30 @@ LogicalKey baseLayoutKey(const QKeyEvent& event) {
         }
     }
     return {event.key(), keypad};
+}
+
+int qtKeyForLayoutCharacter(char32_t character) {
+    // Qt names letters by their upper-case forms, Latin-1 ones included.
+    if ((character >= U'a' && character <= U'z') ||
+        (character >= 0xe0 && character <= 0xfe && character != 0xf7)) {
+        return static_cast<int>(character - 0x20);
+    }
+    // Qt's key codes for printable Latin-1 characters are the characters.
+    if ((character >= 0x21 && character <= 0x7e) || (character >= 0xa0 && character <= 0xff)) {
+        return static_cast<int>(character);
+    }
+    return 0;
+}
+
+std::optional<QString> digitOfKey(LogicalKey key) {
+    if (key.key >= Qt::Key_0 && key.key <= Qt::Key_9) {
+        return QString(QChar(u'0' + (key.key - Qt::Key_0)));
+    }
+    return std::nullopt;
+}
+
+bool isDecimalKey(LogicalKey key) {
+    return key.key == Qt::Key_Period || (key.keypad && key.key == Qt::Key_Comma);
 }
 
 }  // namespace numbrix

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Numbrix
+
+// A page pushed above the shell: the title bar with the back control, and
+// the body inside a margin of 15 on white. Open one with
+// AppNavigation.push(component, name) or AppNavigation.pushKept(page, name).
+// The page is a focus scope: when the page stack gives it the focus, the
+// body's focused item (a keyboard listener) gets it.
+FocusScope {
+    id: page
+
+    property string title
+    // The body's children; they fill `body` (its size is the body's).
+    default property alias content: body.data
+    readonly property alias body: body
+    property real bodyMargin: Theme.pageMargin
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.pageBackground
+    }
+
+    AppBar {
+        id: bar
+        width: parent.width
+        title: page.title
+    }
+
+    Item {
+        id: body
+        objectName: "toolPageBody"
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: page.bodyMargin
+    }
+}

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import Numbrix
+
+// One entry of a menu grid: a card showing, centred, the icon in a circle
+// with a light orange gradient and the title under it (at most two lines).
+// The whole card reacts to a tap.
+AbstractButton {
+    id: tile
+
+    property url iconSource
+    property bool compact: false
+    readonly property var sizes: ScreenLayout.menuTile(compact)
+
+    focusPolicy: Qt.NoFocus
+    padding: 4
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: tile.clicked()
+
+    background: Item {
+        SoftShadow {
+            anchors.fill: card
+            anchors.margins: -extent
+            radius: card.radius
+            blur: 10
+            offsetY: 3
+            color: "#0F000000"
+        }
+        Rectangle {
+            id: card
+            anchors.fill: parent
+            radius: 16
+            color: Theme.pageBackground
+            border.width: 1
+            border.color: Theme.faintBorder
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: card.radius
+            color: Theme.ripple
+            opacity: tile.pressed ? 1 : tile.hovered ? 0.5 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: Theme.rippleDuration } }
+        }
+    }
+
+    contentItem: Item {
+        Column {
+            id: column
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: tile.compact ? 4 : 6
+
+            Rectangle {
+                objectName: "tileCircle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: tile.sizes.circle
+                height: width
+                radius: width / 2
+                gradient: Gradient {
+                    orientation: Gradient.Vertical
+                    GradientStop { position: 0; color: Theme.tileGradientStart }
+                    GradientStop { position: 1; color: Theme.tileGradientEnd }
+                }
+
+                TintedIcon {
+                    objectName: "tileIcon"
+                    anchors.centerIn: parent
+                    width: tile.sizes.icon
+                    height: width
+                    sourceSize: Qt.size(width, height)
+                    icon: tile.iconSource
+                    color: Theme.accent
+                }
+            }
+
+            Text {
+                id: title
+                objectName: "tileTitle"
+                width: parent.width
+                // As many of the two lines as the card has room for.
+                readonly property real room: tile.availableHeight - tile.sizes.circle - column.spacing
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                maximumLineCount: Math.max(1, Math.min(2, Math.floor(room / Math.max(1, fontInfo.pixelSize * 1.5))))
+                text: tile.text
+                color: Theme.textColor
+                font.family: Theme.fontFamily
+                font.pixelSize: tile.sizes.title
+                font.weight: Font.Medium
+            }
+        }
+    }
+}

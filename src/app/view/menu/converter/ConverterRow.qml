@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import Numbrix
+
+// One row of a converter: the unit button (symbol and a drop-down arrow) at
+// the left, the value (orange while the row is active) over the unit's name
+// at the right. A tap on the row makes it active; a tap on the unit button
+// opens the unit picker instead. Without a unit button (hasUnitButton false)
+// the symbol is a plain label, as on the discount calculator's rows.
+Rectangle {
+    id: row
+
+    property string value
+    property string symbol
+    property string name
+    property bool active: false
+    property bool hasUnitButton: true
+    readonly property Item leading: hasUnitButton ? unitButton : plainLabel
+
+    signal activated()
+    signal unitButtonClicked()
+
+    implicitHeight: Math.max(row.leading.implicitHeight, valueBlock.implicitHeight) + 24
+    radius: 12
+    color: Theme.pageBackground
+    border.width: 1
+    border.color: Theme.faintBorder
+
+    // The whole row, under the unit button.
+    AbstractButton {
+        id: rowArea
+        objectName: "rowArea"
+        anchors.fill: parent
+        focusPolicy: Qt.NoFocus
+        background: null
+        text: (row.hasUnitButton ? row.value + " " + row.name : row.symbol + " " + row.value).trim()
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.checkable: true
+        Accessible.checked: row.active
+        Accessible.onPressAction: rowArea.clicked()
+        onClicked: row.activated()
+    }
+
+    Text {
+        id: plainLabel
+        objectName: "rowLabel"
+        visible: !row.hasUnitButton
+        x: 14
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.symbol
+        color: Theme.textColor
+        font.family: Theme.fontFamily
+        font.pixelSize: 16
+        font.weight: Font.Medium
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    AbstractButton {
+        id: unitButton
+        objectName: "unitButton"
+        visible: row.hasUnitButton
+        x: 14
+        anchors.verticalCenter: parent.verticalCenter
+        focusPolicy: Qt.NoFocus
+        leftPadding: 6
+        rightPadding: 2
+        topPadding: 4
+        bottomPadding: 4
+        text: row.symbol
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.description: "Choose unit"
+        Accessible.onPressAction: unitButton.clicked()
+        onClicked: row.unitButtonClicked()
+
+        background: Rectangle {
+            radius: 8
+            color: Theme.ripple
+            opacity: unitButton.pressed ? 1 : unitButton.hovered ? 0.5 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: Theme.rippleDuration } }
+        }
+
+        contentItem: Row {
+            spacing: 2
+            Text {
+                objectName: "unitSymbol"
+                anchors.verticalCenter: parent.verticalCenter
+                text: unitButton.text
+                color: Theme.textColor
+                font.family: Theme.fontFamily
+                font.pixelSize: 18
+                font.weight: Font.DemiBold
+            }
+            TintedIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                sourceSize: Qt.size(24, 24)
+                icon: "qrc:/assets/icons/material/filled/arrow_drop_down.svg"
+                color: Theme.textColor
+            }
+        }
+    }
+
+    Column {
+        id: valueBlock
+        anchors.left: row.leading.right
+        anchors.leftMargin: 12
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+
+        Text {
+            objectName: "rowValue"
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: row.value
+            color: row.active ? Theme.accent : Theme.textColor
+            font.family: Theme.fontFamily
+            font.pixelSize: 21
+            font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "rowUnitName"
+            visible: text !== "" || row.hasUnitButton
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            text: row.name
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import Numbrix
+
+// The unit picker: a bottom sheet titled "Select Unit" listing the units of
+// `units` (a model with the roles name and symbol) in order, the row's unit
+// highlighted. Choosing one reports its index and closes the sheet; any other
+// way of closing it changes nothing.
+BottomSheet {
+    id: picker
+
+    property var units: null
+    // The symbol of the unit the row has now.
+    property string currentSymbol
+    // Which row the sheet was opened for; the screen reads it when a unit is
+    // chosen.
+    property bool forFirstRow: true
+
+    signal unitChosen(int index)
+
+    function openFor(firstRow, symbol) {
+        forFirstRow = firstRow
+        currentSymbol = symbol
+        open()
+    }
+
+    title: "Select Unit"
+
+    body: ListView {
+        id: list
+        objectName: "unitList"
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: picker.units
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: AbstractButton {
+            id: entry
+            required property string name
+            required property string symbol
+            required property int index
+            readonly property bool chosen: symbol === picker.currentSymbol
+
+            objectName: "unit:" + name
+            width: ListView.view.width
+            focusPolicy: Qt.NoFocus
+            leftPadding: 20
+            rightPadding: 20
+            topPadding: 10
+            bottomPadding: 10
+            text: name
+            Accessible.role: Accessible.Button
+            Accessible.name: name
+            Accessible.description: symbol
+            Accessible.checkable: true
+            Accessible.checked: chosen
+            Accessible.onPressAction: entry.clicked()
+            onClicked: {
+                picker.unitChosen(index)
+                picker.finish()
+            }
+
+            background: Rectangle {
+                color: Theme.ripple
+                opacity: entry.pressed ? 1 : entry.hovered ? 0.5 : 0
+                visible: opacity > 0
+            }
+
+            contentItem: Item {
+                implicitHeight: Math.max(nameText.implicitHeight, symbolText.implicitHeight)
+                Text {
+                    id: nameText
+                    objectName: "unitName"
+                    anchors.left: parent.left
+                    anchors.right: symbolText.left
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    text: entry.name
+                    color: entry.chosen ? Theme.accent : Theme.textColor
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.bold: entry.chosen
+                }
+                Text {
+                    id: symbolText
+                    objectName: "unitSymbol"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: entry.symbol
+                    color: entry.chosen ? Theme.accent : Theme.secondaryText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                }
+            }
+        }
+    }
+}

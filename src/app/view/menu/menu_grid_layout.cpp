@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "app/view/menu/menu_grid_layout.h"
+
+namespace numbrix {
+
+namespace {
+
+constexpr double kNarrowShellBelow = 650;
+constexpr double kCompactBelow = 420;
+
+int columnsFor(double windowWidth) {
+    if (windowWidth < 360) {
+        return 2;
+    }
+    if (windowWidth < 640) {
+        return 3;
+    }
+    if (windowWidth < 980) {
+        return 4;
+    }
+    return 5;
+}
+
+}  // namespace
+
+double menuTopMargin(double windowWidth) {
+    return windowWidth >= kNarrowShellBelow ? 20 : 80;
+}
+
+MenuGridLayout menuGridLayout(double windowWidth) {
+    MenuGridLayout layout;
+    layout.columns = columnsFor(windowWidth);
+    layout.compact = windowWidth < kCompactBelow;
+    layout.tileRatio = layout.compact ? 0.92 : 1.03;
+    layout.topMargin = menuTopMargin(windowWidth);
+    return layout;
+}
+
+MenuTileSizes menuTileSizes(bool compact) {
+    return compact ? MenuTileSizes{44, 22, 11} : MenuTileSizes{50, 28, 12};
+}
+
+}  // namespace numbrix

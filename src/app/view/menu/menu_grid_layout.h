@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+
+namespace numbrix {
+
+// The tools menu's grid, decided by the window's width: below 650 the
+// floating tab bar lies over the top of the page, hence the larger top margin.
+struct MenuGridLayout {
+    Q_GADGET
+    QML_VALUE_TYPE(menuGridLayout)
+    Q_PROPERTY(int columns MEMBER columns)
+    Q_PROPERTY(bool compact MEMBER compact)
+    Q_PROPERTY(double tileRatio MEMBER tileRatio)
+    Q_PROPERTY(double gap MEMBER gap)
+    Q_PROPERTY(double sideMargin MEMBER sideMargin)
+    Q_PROPERTY(double topMargin MEMBER topMargin)
+    Q_PROPERTY(double bottomMargin MEMBER bottomMargin)
+
+public:
+    int columns = 2;
+    bool compact = false;
+    double tileRatio = 1;  // width over height
+    double gap = 14;
+    double sideMargin = 20;
+    double topMargin = 20;
+    double bottomMargin = 20;
+};
+
+MenuGridLayout menuGridLayout(double windowWidth);
+
+// The top margin of a menu page: 80 under the narrow layout's floating tab
+// bar (windows below 650), 20 otherwise.
+double menuTopMargin(double windowWidth);
+
+// Sizes inside a menu tile: the gradient circle, the icon in it, the title.
+struct MenuTileSizes {
+    Q_GADGET
+    QML_VALUE_TYPE(menuTileSizes)
+    Q_PROPERTY(double circle MEMBER circle)
+    Q_PROPERTY(double icon MEMBER icon)
+    Q_PROPERTY(double title MEMBER title)
+
+public:
+    double circle = 50;
+    double icon = 28;
+    double title = 12;
+};
+
+MenuTileSizes menuTileSizes(bool compact);
+
+}  // namespace numbrix

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import Numbrix
+
+// An icon in a round tap area with a ripple; never takes the keyboard focus.
+// Give it an Accessible.name: what a person would call the control.
+AbstractButton {
+    id: button
+
+    property url iconSource
+    property color iconColor: Theme.textColor
+    property int iconSize: 24
+
+    focusPolicy: Qt.NoFocus
+    implicitWidth: 48
+    implicitHeight: 48
+    padding: 0
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: button.clicked()
+
+    background: Rectangle {
+        radius: width / 2
+        color: Theme.ripple
+        opacity: button.pressed ? 1 : button.hovered ? 0.5 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: Theme.rippleDuration } }
+    }
+
+    contentItem: Item {
+        TintedIcon {
+            anchors.centerIn: parent
+            width: button.iconSize
+            height: button.iconSize
+            sourceSize: Qt.size(button.iconSize, button.iconSize)
+            icon: button.iconSource
+            color: button.iconColor
+        }
+    }
+}

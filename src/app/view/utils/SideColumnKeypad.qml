@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Numbrix
+
+// A 3 by 4 grid of round keys with a column of side keys at its right, laid
+// out by a SideKeypadLayout (see keypad_layout.h). The grid's keys are texts;
+// a text that is blank after trimming is an empty cell that does nothing.
+// Side keys are {label, icon}: the label is what sideKeyPressed reports and
+// what a screen reader says; the icon, when given, is shown instead.
+Item {
+    id: keypad
+
+    required property var layout
+    property var labels: ["7", "8", "9", "4", "5", "6", "1", "2", "3", " ", "0", "."]
+    property var sideKeys: []
+
+    signal keyPressed(string key)
+    signal sideKeyPressed(string label)
+
+    Repeater {
+        model: keypad.labels
+        delegate: Loader {
+            id: cell
+            required property string modelData
+            required property int index
+            x: (index % 3) * (keypad.layout.cellWidth + keypad.layout.spacing)
+            y: Math.floor(index / 3) * (keypad.layout.cellHeight + keypad.layout.spacing)
+            width: keypad.layout.cellWidth
+            height: keypad.layout.cellHeight
+            active: modelData.trim() !== ""
+            sourceComponent: CalculatorKey {
+                objectName: "key:" + cell.modelData
+                label: cell.modelData
+                circleColor: "transparent"
+                textColor: Theme.keypadText
+                textSize: 22
+                textWeight: Font.Medium
+                onClicked: keypad.keyPressed(cell.modelData)
+            }
+        }
+    }
+
+    Repeater {
+        model: keypad.sideKeys
+        delegate: CalculatorKey {
+            required property var modelData
+            required property int index
+            objectName: "key:" + modelData.label
+            x: keypad.layout.gridWidth + 10
+            y: index * (keypad.layout.sideKeyHeight + keypad.layout.sideGap)
+            width: keypad.layout.sideWidth
+            height: keypad.layout.sideKeyHeight
+            label: modelData.label
+            iconSource: modelData.icon || ""
+            iconSize: 22
+            iconColor: Theme.accent
+            cornerRadius: 35
+            circleColor: Theme.sideKeyGround
+            textColor: Theme.accent
+            textSize: 22
+            textWeight: Font.Medium
+            onClicked: keypad.sideKeyPressed(modelData.label)
+        }
+    }
+}

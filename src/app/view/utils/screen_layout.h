@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+
+#include "app/view/menu/menu_grid_layout.h"
+#include "app/view/utils/keypad_layout.h"
+
+namespace numbrix {
+
+// The screens' layout arithmetic, for QML: ScreenLayout.commonKeypad(w, h,
+// Window.width). Each function only forwards to the pure one beside its
+// screen, where the rules and their tests live.
+class ScreenLayout : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE numbrix::SideKeypadLayout commonKeypad(double width, double height,
+                                                       double windowWidth) const;
+    Q_INVOKABLE double converterKeypadHeight(double bodyHeight) const;
+    Q_INVOKABLE numbrix::SideKeypadLayout bmiKeypad(double width, double height,
+                                                    double windowWidth) const;
+    Q_INVOKABLE numbrix::KeyGridLayout temperatureKeypad(double width, double height) const;
+    Q_INVOKABLE numbrix::KeyGridLayout numberKeypad(double width, double height) const;
+    Q_INVOKABLE double numberKeypadHeight(double bodyHeight) const;
+
+    Q_INVOKABLE numbrix::MenuGridLayout menuGrid(double windowWidth) const;
+    Q_INVOKABLE double menuTopMargin(double windowWidth) const;
+    Q_INVOKABLE numbrix::MenuTileSizes menuTile(bool compact) const;
+};
+
+}  // namespace numbrix

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "app/view/menu/menu_grid_layout.h"
+
+namespace numbrix {
+namespace {
+
+// Each breakpoint of the window width and its neighbour below.
+TEST(MenuGridLayout, FollowsTheWindowWidth) {
+    const struct {
+        double width;
+        int columns;
+        bool compact;
+        double tileRatio;
+        double topMargin;
+    } cases[] = {
+        {320, 2, true, 0.92, 80},  {359, 2, true, 0.92, 80},  {360, 3, true, 0.92, 80},
+        {419, 3, true, 0.92, 80},  {420, 3, false, 1.03, 80}, {639, 3, false, 1.03, 80},
+        {640, 4, false, 1.03, 80}, {649, 4, false, 1.03, 80}, {650, 4, false, 1.03, 20},
+        {979, 4, false, 1.03, 20}, {980, 5, false, 1.03, 20}, {1920, 5, false, 1.03, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const MenuGridLayout layout = menuGridLayout(c.width);
+        EXPECT_EQ(layout.columns, c.columns);
+        EXPECT_EQ(layout.compact, c.compact);
+        EXPECT_DOUBLE_EQ(layout.tileRatio, c.tileRatio);
+        EXPECT_DOUBLE_EQ(layout.topMargin, c.topMargin);
+        EXPECT_DOUBLE_EQ(layout.gap, 14);
+        EXPECT_DOUBLE_EQ(layout.sideMargin, 20);
+        EXPECT_DOUBLE_EQ(layout.bottomMargin, 20);
+    }
+}
+
+TEST(MenuGridLayout, CompactTilesAreSmaller) {
+    const MenuTileSizes normal = menuTileSizes(false);
+    const MenuTileSizes compact = menuTileSizes(true);
+    EXPECT_DOUBLE_EQ(normal.circle, 50);
+    EXPECT_DOUBLE_EQ(normal.icon, 28);
+    EXPECT_DOUBLE_EQ(normal.title, 12);
+    EXPECT_DOUBLE_EQ(compact.circle, 44);
+    EXPECT_DOUBLE_EQ(compact.icon, 22);
+    EXPECT_DOUBLE_EQ(compact.title, 11);
+}
+
+}  // namespace
+}  // namespace numbrix
