@@ -102,7 +102,7 @@ Item {
             verify(shell.activeFocus, "tapping a tab keeps the keyboard focus on the shell")
             if (data.wide) {
                 const content = findChild(shell, "wideContent")
-                compare(content.item.name, data.label)
+                compare(content.item.Accessible.name, data.label)
                 compare(content.width, 500)
             } else {
                 const pager = findChild(shell, "pager")

@@ -28,6 +28,11 @@ Item {
             height: pager.height
             tab: index
             calculatorKind: narrow.controller.calculatorKind
+            // Built when the page first comes into view, not with the shell.
+            // (Pages lie side by side, one pager width each; their own x is
+            // not set yet while they are being created.)
+            wanted: pager.width > 0 && index * pager.width < pager.contentX + pager.width
+                    && (index + 1) * pager.width > pager.contentX
         }
 
         onMovementEnded: {

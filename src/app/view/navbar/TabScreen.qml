@@ -3,16 +3,27 @@ import QtQuick
 import Numbrix
 
 // The screen of one tab. The calculator tab follows the calculator kind;
-// a change of tab or kind replaces the screen at once.
+// a change of tab or kind replaces the screen at once. A screen is built
+// only once it is wanted (the narrow layout's pages when they come into
+// view), and then kept.
 Loader {
     id: screen
 
     property int tab: 0
     property string calculatorKind: "standard"
+    property bool wanted: true
+    property bool built: false
 
     readonly property var screens: [calculatorScreen, menuScreen, currencyScreen, settingsScreen]
 
+    active: built
     sourceComponent: tab >= 0 && tab < screens.length ? screens[tab] : null
+
+    onWantedChanged: {
+        if (wanted)
+            built = true
+    }
+    Component.onCompleted: built = wanted
 
     Component {
         id: calculatorScreen
@@ -20,7 +31,7 @@ Loader {
     }
     Component {
         id: menuScreen
-        TabPlaceholder { name: "Menu" }
+        MenuScreen {}
     }
     Component {
         id: currencyScreen

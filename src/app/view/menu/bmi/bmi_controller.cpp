@@ -2,9 +2,9 @@
 #include "app/view/menu/bmi/bmi_controller.h"
 
 #include "app/core/controller_factory.h"
-#include "numeric/number_text.h"
 #include "app/view/menu/bmi/bmi_category.h"
 #include "app/view/menu/bmi/bmi_math.h"
+#include "numeric/number_text.h"
 
 namespace numbrix {
 
@@ -94,11 +94,26 @@ void BMIController::calculateBMI() {
     }
 }
 
-QVariantMap BMIController::getBMIDetails() const {
-    const BmiCategory& category = bmiCategory(bmi_);
+namespace {
+
+QVariantMap detailsOf(const BmiCategory& category) {
     return {{QStringLiteral("label"), category.label},
             {QStringLiteral("shortLabel"), category.shortLabel},
             {QStringLiteral("color"), QColor::fromRgba(category.argb)}};
+}
+
+}  // namespace
+
+QVariantMap BMIController::getBMIDetails() const {
+    return detailsOf(bmiCategory(bmi_));
+}
+
+QVariantList BMIController::categories() {
+    QVariantList list;
+    for (const BmiCategory& category : bmiCategories()) {
+        list.append(detailsOf(category));
+    }
+    return list;
 }
 
 QString BMIController::formatBMI() const {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include "app/core/controller.h"
@@ -36,6 +37,9 @@ class BMIController : public Controller {
     Q_PROPERTY(QStringList weightUnitSymbols READ weightUnitSymbols CONSTANT)
     Q_PROPERTY(QStringList heightUnitNames READ heightUnitNames CONSTANT)
     Q_PROPERTY(QStringList heightUnitSymbols READ heightUnitSymbols CONSTANT)
+    // The six categories from the lightest, as the result dialog lists them:
+    // {"label", "shortLabel", "color"} each.
+    Q_PROPERTY(QVariantList categories READ categories CONSTANT)
 
 public:
     using Controller::Controller;
@@ -73,6 +77,7 @@ public:
     QStringList weightUnitSymbols() const;
     QStringList heightUnitNames() const;
     QStringList heightUnitSymbols() const;
+    static QVariantList categories();
 
 signals:
     void weightChanged();

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Numbrix
+
+// The "Menu" tab: the eleven tools as tiles; a tap opens the tool's screen
+// as a page over the shell. The first menu built registers the tools'
+// controllers (see MenuScreens). Its grid follows the window's width.
+MenuPage {
+    id: menu
+
+    // The width the layout rules read: the window's, as the shell's layout
+    // and its floating tab bar follow it too.
+    property real windowWidth: Window.width
+    readonly property var layout: ScreenLayout.menuGrid(windowWidth)
+
+    function open(index) {
+        const screen = MenuScreens.screen(index)
+        if (screen)
+            AppNavigation.pushKept(screen, MenuScreens.tools[index].name)
+    }
+
+    objectName: "menuScreen"
+    heading: "Converters"
+    subtitle: "Fast tools for daily unit and value conversions"
+    entries: MenuScreens.entries
+    columns: layout.columns
+    compact: layout.compact
+    tileRatio: layout.tileRatio
+    gap: layout.gap
+    sideMargin: layout.sideMargin
+    topMargin: layout.topMargin
+    bottomMargin: layout.bottomMargin
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Menu"
+
+    onEntryActivated: index => menu.open(index)
+
+    Component.onCompleted: {
+        if (!MenuScreens.prepared)
+            MenuScreens.prepare(MenuScreens.tools.map(tool => Controllers.get(tool.controller)))
+    }
+}

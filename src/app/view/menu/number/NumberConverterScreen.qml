@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Numbrix
+
+// The number-system converter: the converter page with 20 round keys, the
+// hexadecimal letters among them. Keys that are no digit of the active row's
+// base are dimmed and cannot be tapped; the keyboard types any of "A" to "F".
+TwoRowConverterPage {
+    id: screen
+
+    title: "Number System"
+    pickerShare: 0.4
+    keypadHeight: ScreenLayout.numberKeypadHeight(body.height)
+    handlesLetters: true
+    onLetterTyped: letter => {
+        if ("ABCDEF".indexOf(letter) >= 0)
+            screen.controller.addNumber(letter)
+    }
+
+    keypad: KeyGrid {
+        objectName: "keypad"
+        columns: 4
+        layout: ScreenLayout.numberKeypad(width, height)
+        labels: screen.controller.keypadLabels
+        accentLabels: ["AC", "⌫"]
+        isKeyEnabled: label => screen.controller.enabledKeys.indexOf(label) >= 0
+        onKeyPressed: label => {
+            if (label === "AC")
+                screen.controller.clearAll()
+            else if (label === "⌫")
+                screen.controller.backspace()
+            else
+                screen.controller.addNumber(label)
+        }
+    }
+}

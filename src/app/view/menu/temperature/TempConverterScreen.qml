@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Numbrix
+
+// The temperature converter: the converter page with a keypad of its own,
+// four columns of round keys with "AC", backspace and the sign key in orange.
+TwoRowConverterPage {
+    id: screen
+
+    title: "Temperature"
+    pickerShare: 0.4
+
+    keypad: KeyGrid {
+        objectName: "keypad"
+        columns: 4
+        layout: ScreenLayout.temperatureKeypad(width, height)
+        labels: ["7", "8", "9", "AC",
+                 "4", "5", "6", "⌫",
+                 "1", "2", "3", "+/-",
+                 " ", "0", "."]
+        accentLabels: ["AC", "⌫", "+/-"]
+        onKeyPressed: label => {
+            if (label === "AC")
+                screen.controller.clearAll()
+            else if (label === "⌫")
+                screen.controller.backspace()
+            else if (label === "+/-")
+                screen.controller.toggleSign()
+            else
+                screen.controller.addNumber(label)
+        }
+    }
+}
