@@ -21,6 +21,8 @@ packages=(
   qml6-module-qttest qml6-module-qtwebview qt6-webview-plugins qml6-module-qtwebengine
   # headless display for GUI tests and screenshots
   xvfb xauth xdotool x11-utils fonts-dejavu-core
+  # end-to-end tests over the accessibility bus (AT-SPI)
+  at-spi2-core python3-pyatspi dbus-daemon
   # the Debian package and its checks (dpkg-shlibdeps, desktop entry, AppStream)
   dpkg-dev desktop-file-utils appstream
 )

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/controller_registry.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 namespace numbrix {
+
+namespace {
+Q_LOGGING_CATEGORY(lcRegistry, "numbrix.controllers.registry", QtWarningMsg)
+}  // namespace
 
 ControllerRegistry::~ControllerRegistry() {
     // Destroy in reverse registration order so later controllers, which may
@@ -22,6 +28,7 @@ void ControllerRegistry::insert(std::type_index type, std::unique_ptr<Controller
     Controller* raw = controller.get();
     entries_.emplace(type, Entry{std::move(controller), pageDepth()});
     order_.push_back(type);
+    qCDebug(lcRegistry) << "registered" << raw->metaObject()->className();
     raw->onInit();
 }
 

@@ -17,6 +17,7 @@ AbstractButton {
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.selected: selected
+    Accessible.onPressAction: button.clicked()
 
     contentItem: Item {
         Column {

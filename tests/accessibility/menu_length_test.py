@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The Length converter end to end, over AT-SPI: open it from the Menu tab,
+type on the keyboard, pick a unit in the picker, read both rows, go back and
+reopen, and find the unit in the settings file after the program closes.
+
+usage: menu_length_test.py QUANTORA
+"""
+import json
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_session import AtspiSession  # noqa: E402
+
+QUANTORA = None
+REGISTRY_LOG = "numbrix.controllers.registry.debug=true"
+
+
+class MenuLength(unittest.TestCase):
+    def rows(self, session, page):
+        """What the page's two rows read: (unit button, value, unit name) each."""
+        texts = session.labels(page)[0:4]
+        buttons = [node.name for node in session.all("push button", None, page)]
+        # The row buttons come first ("5 Mile"), each followed by its unit button.
+        units = [buttons[i + 1] for i, name in enumerate(buttons[:-1])
+                 if len(texts) == 4 and name in (texts[0] + " " + texts[1],
+                                                 texts[2] + " " + texts[3])]
+        if len(units) != 2:
+            return None
+        return [units[0], texts[0], texts[1]], [units[1], texts[2], texts[3]]
+
+    def open_length(self, session):
+        session.press("push button", "Length")
+        page = session.find("panel", "Length")
+        session.find("push button", "Back", page)
+        return page
+
+    def test_length_from_the_menu(self):
+        with AtspiSession(QUANTORA, {"QT_LOGGING_RULES": REGISTRY_LOG}) as session:
+            session.find("push button", "seven")
+            self.assertNotIn("LengthController", session.stderr_text(),
+                             "no converter exists before the menu is shown")
+
+            session.press("push button", "Menu")
+            session.find("heading", "Converters")
+            session.wait_for(lambda: "registered numbrix::LengthController"
+                             in session.stderr_text(), "the menu to register the converters")
+
+            page = self.open_length(session)
+            session.type_keys("5")
+            session.find("label", "5", page)
+
+            session.press("push button", "km", page)
+            session.find("heading", "Select Unit")
+            session.press("push button", "Mile")
+            session.wait_for(lambda: not session.all("heading", "Select Unit"),
+                             "the picker to close")
+
+            expected = (["mi", "5", "Mile"], ["m", "8046.72", "Meter"])
+            session.wait_for(lambda: self.rows(session, page) == expected,
+                             "both rows after the unit change, got %s" % (self.rows(session, page),))
+            session.find("push button", "5 Mile", page)
+
+            session.press("push button", "Back", page)
+            session.find("heading", "Converters")
+            page = self.open_length(session)
+            session.wait_for(lambda: self.rows(session, page) == expected,
+                             "the same rows after reopening")
+
+            self.assertEqual(session.close_program(), 0, session.stderr_text())
+            with open(os.path.join(session.documents, "numbrix.gs"), encoding="utf-8") as data:
+                settings = json.load(data)
+            self.assertEqual(settings.get("fromUnit"), "mi")
+
+
+if __name__ == "__main__":
+    QUANTORA = sys.argv.pop(1) if len(sys.argv) > 1 else None
+    if not QUANTORA:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    unittest.main()
