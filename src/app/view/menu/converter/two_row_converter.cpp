@@ -133,7 +133,9 @@ void TwoRowConverter::setActiveRow(int row) {
     freshInput_ = true;
     freshInputStarted();
     emit activeRowChanged();
-    setInput(row == 0 ? firstRowText_ : secondRowText_);
+    // A grouped result ("1,832") stays shown as it is, but typing goes on
+    // from its number: a separator in the input would make it read as 0.
+    setInput(QString(row == 0 ? firstRowText_ : secondRowText_).remove(u','));
 }
 
 bool TwoRowConverter::pickUnit(int index, bool firstRow) {

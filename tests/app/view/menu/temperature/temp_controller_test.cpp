@@ -79,6 +79,9 @@ const TempCase kTempCases[] = {
     // ...but not once the row is fresh again for another reason.
     {"from:\u00b0C to:\u00b0F +/- 4 0 row1 row0 5", "5", "41"},
     {"from:\u00b0C to:\u00b0F +/- AC 5", "5", "41"},
+    // A grouped result made the active row is edited from its number, not
+    // its text ("1,832" less a digit is 183 \u00b0F, not "1,83").
+    {"from:\u00b0C to:\u00b0F 1 0 0 0 row1 <", "83.88888889", "183"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Temperature, TempConversionTest, ::testing::ValuesIn(kTempCases));
