@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  cmake ninja-build g++ clang libclang-rt-14-dev libtsan2 pkg-config git
+  cmake ninja-build g++ clang libclang-rt-14-dev libtsan2 pkg-config git python3
   # test and benchmark frameworks, libraries
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libmuparser-dev
   # Qt 6.4 development files
