@@ -8,36 +8,15 @@ import Numbrix
 StackView {
     id: stack
 
-    // Pages the stack shows but does not own (pushKeptPage): they survive
-    // their closing, so the tracker is told at once that they are gone.
-    property var keptPages: []
-
     function pushPage(component, name, properties) {
         PageTracker.pagePushed(name)
         return stack.push(component, properties || {})
     }
 
-    // A page that is already open (a second tap during the opening) is not
-    // pushed again.
-    function pushKeptPage(page, name) {
-        if (!page || stack.find(item => item === page) !== null)
-            return null
-        PageTracker.pagePushed(name)
-        keptPages = keptPages.concat([page])
-        return stack.push(page)
-    }
-
     function popPage() {
         if (stack.depth <= 1)
             return
-        const page = stack.pop()
-        const kept = keptPages.indexOf(page)
-        if (kept >= 0) {
-            keptPages = keptPages.filter(item => item !== page)
-            PageTracker.pageClosing(null)
-        } else {
-            PageTracker.pageClosing(page)
-        }
+        PageTracker.pageClosing(stack.pop())
     }
 
     Component.onCompleted: AppNavigation.stack = stack

@@ -4,7 +4,7 @@ import Numbrix
 
 // A page pushed above the shell: the title bar with the back control, and
 // the body inside a margin of 15 on white. Open one with
-// AppNavigation.push(component, name) or AppNavigation.pushKept(page, name).
+// AppNavigation.push(component, name, properties).
 // The page is a focus scope: when the page stack gives it the focus, the
 // body's focused item (a keyboard listener) gets it.
 FocusScope {

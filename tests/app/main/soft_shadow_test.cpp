@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+#include <memory>
+
 #include "app/main/soft_shadow.h"
 #include "support/qt_application.h"
 
@@ -89,6 +91,32 @@ TEST(SoftShadow, ShadowTooSmallToStretchIsPaintedWhole) {
     EXPECT_EQ(patch.borderX, 0);
     EXPECT_EQ(patch.borderY, 0);
     EXPECT_EQ(patch.image.size(), QSize(60, 60));
+}
+
+// Cards of one kind share one painted patch; any difference in what the
+// patch depends on paints a new one.
+TEST(SoftShadowPatches, AreSharedBetweenShadowsOfOneKind) {
+    test::ensureApplication();
+    const auto make = [](qreal blur, QColor color) {
+        auto shadow = std::make_unique<SoftShadow>();
+        shadow->setBlur(blur);
+        shadow->setRadius(16);
+        shadow->setOffsetY(3);
+        shadow->setColor(color);
+        return shadow;
+    };
+    const auto first = make(10, QColor(0, 0, 0, 15));
+    const auto second = make(10, QColor(0, 0, 0, 15));
+    const auto blurrier = make(12, QColor(0, 0, 0, 15));
+    const auto darker = make(10, QColor(0, 0, 0, 40));
+    const QImage shared = first->patchFor(QSizeF(200, 150), 1.0).image;
+    EXPECT_EQ(second->patchFor(QSizeF(320, 400), 1.0).image.cacheKey(), shared.cacheKey())
+        << "a longer card of the same kind stretches the same patch";
+    EXPECT_NE(blurrier->patchFor(QSizeF(200, 150), 1.0).image.cacheKey(), shared.cacheKey());
+    EXPECT_NE(darker->patchFor(QSizeF(200, 150), 1.0).image.cacheKey(), shared.cacheKey());
+    EXPECT_NE(first->patchFor(QSizeF(200, 150), 2.0).image.cacheKey(), shared.cacheKey());
+    EXPECT_NE(first->patchFor(QSizeF(30, 150), 1.0).image.cacheKey(), shared.cacheKey())
+        << "a card too small to stretch has a patch of its own size";
 }
 
 }  // namespace

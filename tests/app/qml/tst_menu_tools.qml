@@ -249,17 +249,22 @@ Item {
         }
 
         function test_pageClosedUnderAnOpenPicker() {
-            clearLength()
-            const page = openTool("Length")
+            const length = clearLength()
+            const writes = fakeSettings.writeCount
+            let page = openTool("Length")
+            type("7")
             mouseClick(findChild(findChild(page, "secondRow"), "unitButton"))
             tryCompare(page.picker, "opened", true)
             AppNavigation.pop()
             tryCompare(frame.pages, "busy", false)
-            tryCompare(page.picker, "visible", false)
             compare(frame.pages.depth, 1)
-            const again = openTool("Length")
-            compare(again, page, "the same screen is lent again")
+            tryCompare(PageTracker, "depth", 0)
+            compare(fakeSettings.writeCount, writes)
+            page = openTool("Length")
             verify(!page.picker.visible)
+            compare(findChild(findChild(page, "firstRow"), "rowValue").text, "7")
+            type("1")
+            compare(length.firstRowText, "71", "the new page has the keyboard")
         }
 
         function test_resizedAcrossTheBreakpointsWithASheetOpen() {

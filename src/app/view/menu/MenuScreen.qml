@@ -13,10 +13,14 @@ MenuPage {
     property real windowWidth: Window.width
     readonly property var layout: ScreenLayout.menuGrid(windowWidth)
 
+    // Opens tool `index` as a fresh page over the shell: built now,
+    // destroyed when it closes; its controller lives on.
     function open(index) {
-        const screen = MenuScreens.screen(index)
-        if (screen)
-            AppNavigation.pushKept(screen, MenuScreens.tools[index].name)
+        const page = MenuScreens.component(index)
+        if (!page || !MenuScreens.prepared)
+            return null
+        return AppNavigation.push(page, MenuScreens.tools[index].name,
+                                  MenuScreens.pageProperties(index))
     }
 
     objectName: "menuScreen"
@@ -34,6 +38,14 @@ MenuPage {
     Accessible.name: "Menu"
 
     onEntryActivated: index => menu.open(index)
+
+    // The screens' components load once the menu has been drawn.
+    Connections {
+        target: menu.Window.window
+        function onFrameSwapped() {
+            MenuScreens.loadComponents()
+        }
+    }
 
     Component.onCompleted: {
         if (!MenuScreens.prepared)

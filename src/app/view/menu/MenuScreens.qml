@@ -4,9 +4,10 @@ import QtQuick
 
 // The tools of the menu, in menu order, and their screens. The first menu
 // built hands over the eleven controllers (registering them is what reads
-// the converters' remembered units); the screens are then built in the
-// background, kept for the rest of the run and lent to the page stack each
-// time their tile is tapped, so a tool reopened shows what it had.
+// the converters' remembered units), which live for the rest of the run; the
+// screens' components are then loaded in the background. A tap builds the
+// tool's page afresh over its controller, so a tool reopened shows what it
+// had.
 Item {
     id: pool
 
@@ -42,42 +43,61 @@ Item {
     // The menu's tiles: {title, icon}.
     readonly property var entries: tools.map(tool => ({ title: tool.title, icon: iconRoot + tool.icon + ".svg" }))
 
-    property var incubators: []
-    readonly property bool prepared: incubators.length > 0
+    // The controllers handed over by the first menu, in tool order.
+    property var controllers: []
+    // The screens' compiled components, loaded once the menu is on screen.
+    property var components: []
+    readonly property bool prepared: controllers.length > 0
 
-    // Starts building the screens with their controllers (in menu order);
-    // a second call changes nothing.
-    function prepare(controllers) {
-        if (prepared)
-            return
-        const started = []
-        for (let i = 0; i < tools.length; ++i) {
-            const tool = tools[i]
-            const component = Qt.createComponent(tool.page)
-            if (component.status !== Component.Ready) {
-                console.warn("cannot build", tool.page, component.errorString())
-                started.push(null)
-                continue
-            }
-            const properties = { visible: false, controller: controllers[i], title: tool.title }
-            if (tool.pickerShare !== undefined)
-                properties.pickerShare = tool.pickerShare
-            started.push(component.incubateObject(pool, properties, Qt.Asynchronous))
+    // Keeps the tools' controllers; a second call changes nothing.
+    function prepare(toolControllers) {
+        if (!prepared)
+            controllers = toolControllers
+    }
+
+    // Loads the screens' components in the background, one per turn of the
+    // event loop (call once the menu is on screen); a tap that comes first
+    // loads its own at once.
+    function loadComponents() {
+        if (!loader.running && loader.next === 0)
+            loader.start()
+    }
+
+    function component(index) {
+        let loaded = components[index]
+        if (!loaded) {
+            loaded = Qt.createComponent(tools[index].page)
+            const list = components.slice()
+            list[index] = loaded
+            components = list
         }
-        incubators = started
-    }
-
-    // The screen of tool `index`, finished now if it is still being built.
-    function screen(index) {
-        const incubator = incubators[index]
-        if (!incubator)
+        if (loaded.status !== Component.Ready) {
+            console.warn("cannot build", tools[index].page, loaded.errorString())
             return null
-        if (incubator.status === Component.Loading)
-            incubator.forceCompletion()
-        return incubator.object
+        }
+        return loaded
     }
 
-    function screenNamed(title) {
-        return screen(tools.findIndex(tool => tool.title === title))
+    // The properties a page of tool `index` is built with.
+    function pageProperties(index) {
+        const tool = tools[index]
+        const properties = { controller: controllers[index], title: tool.title }
+        if (tool.pickerShare !== undefined)
+            properties.pickerShare = tool.pickerShare
+        return properties
+    }
+
+    Timer {
+        id: loader
+        property int next: 0
+        interval: 0
+        repeat: true
+        onTriggered: {
+            if (next >= pool.tools.length) {
+                stop()
+                return
+            }
+            pool.component(next++)
+        }
     }
 }

@@ -157,11 +157,14 @@ ModalPopup {
             color: Theme.divider
         }
 
+        // Built while the sheet is shown, so a page that only might open it
+        // does not pay for its list.
         Loader {
             id: bodyLoader
             anchors.top: divider.bottom
             anchors.bottom: parent.bottom
             width: parent.width
+            active: sheet.visible
             sourceComponent: sheet.body
         }
     }

@@ -24,191 +24,195 @@ ModalPopup {
         color: Theme.pageBackground
     }
 
-    contentItem: Column {
-        spacing: 14
-        Accessible.role: Accessible.Dialog
-        Accessible.name: "BMI result"
+    // Built while the dialog is shown.
+    contentItem: Loader {
+        active: dialog.visible
+        sourceComponent: Column {
+            spacing: 14
+            Accessible.role: Accessible.Dialog
+            Accessible.name: "BMI result"
 
-        Row {
-            objectName: "resultLine"
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 10
+            Row {
+                objectName: "resultLine"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
 
-            Text {
-                objectName: "bmiValue"
-                anchors.verticalCenter: parent.verticalCenter
-                text: dialog.controller.bmiText
-                color: Theme.textColor
-                font.family: Theme.fontFamily
-                font.pixelSize: 44
-                font.bold: true
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
                 Text {
-                    text: "BMI"
-                    color: Theme.secondaryText
+                    objectName: "bmiValue"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: dialog.controller.bmiText
+                    color: Theme.textColor
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
-                    font.weight: Font.Medium
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-                Text {
-                    objectName: "bmiCategory"
-                    text: dialog.controller.categoryLabel
-                    color: dialog.controller.categoryColor
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: 44
                     font.bold: true
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-            }
-        }
-
-        Rectangle {
-            width: parent.width
-            height: 1
-            color: Theme.divider
-        }
-
-        Text {
-            text: "Information"
-            color: Theme.textColor
-            font.family: Theme.fontFamily
-            font.pixelSize: 16
-            font.bold: true
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-
-        Flickable {
-            objectName: "statusLabels"
-            width: parent.width
-            height: statusRow.height
-            contentWidth: statusRow.width
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-
-            Row {
-                id: statusRow
-                spacing: 14
-                Repeater {
-                    model: dialog.categories
-                    delegate: Column {
-                        required property var modelData
-                        readonly property bool current: modelData.label === dialog.controller.categoryLabel
-                        objectName: "status:" + modelData.shortLabel
-                        spacing: 3
-                        Text {
-                            text: parent.modelData.shortLabel
-                            color: parent.current ? parent.modelData.color : Theme.secondaryText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 12
-                            font.bold: parent.current
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
-                            Accessible.selected: parent.current
-                        }
-                        Rectangle {
-                            objectName: "statusBar"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 18
-                            height: 2
-                            radius: 1
-                            color: parent.modelData.color
-                            visible: parent.current
-                        }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        text: "BMI"
+                        color: Theme.secondaryText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: Font.Medium
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Text {
+                        objectName: "bmiCategory"
+                        text: dialog.controller.categoryLabel
+                        color: dialog.controller.categoryColor
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.bold: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }
-        }
 
-        Item {
-            objectName: "scale"
-            width: parent.width
-            height: bar.height + marker.height
-
-            // Rounded ends: the outer corners of the first and last segments.
-            Row {
-                id: bar
-                objectName: "scaleBar"
+            Rectangle {
                 width: parent.width
-                height: 10
+                height: 1
+                color: Theme.divider
+            }
 
-                Repeater {
-                    model: dialog.segmentShares
-                    delegate: Item {
-                        id: segment
-                        required property int modelData
-                        required property int index
-                        readonly property bool first: index === 0
-                        readonly property bool last: index === dialog.segmentShares.length - 1
-                        readonly property color color: dialog.categories[index].color
-                        objectName: "segment" + index
-                        width: bar.width * modelData / 290
-                        height: bar.height
+            Text {
+                text: "Information"
+                color: Theme.textColor
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
 
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: segment.first || segment.last ? height / 2 : 0
-                            color: segment.color
-                        }
-                        Rectangle {
-                            visible: segment.first || segment.last
-                            x: segment.first ? parent.width / 2 : 0
-                            width: parent.width / 2
-                            height: parent.height
-                            color: segment.color
+            Flickable {
+                objectName: "statusLabels"
+                width: parent.width
+                height: statusRow.height
+                contentWidth: statusRow.width
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                Row {
+                    id: statusRow
+                    spacing: 14
+                    Repeater {
+                        model: dialog.categories
+                        delegate: Column {
+                            required property var modelData
+                            readonly property bool current: modelData.label === dialog.controller.categoryLabel
+                            objectName: "status:" + modelData.shortLabel
+                            spacing: 3
+                            Text {
+                                text: parent.modelData.shortLabel
+                                color: parent.current ? parent.modelData.color : Theme.secondaryText
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 12
+                                font.bold: parent.current
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                                Accessible.selected: parent.current
+                            }
+                            Rectangle {
+                                objectName: "statusBar"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: 18
+                                height: 2
+                                radius: 1
+                                color: parent.modelData.color
+                                visible: parent.current
+                            }
                         }
                     }
                 }
             }
 
-            TintedIcon {
-                id: marker
-                objectName: "marker"
-                readonly property real position: dialog.controller.markerPosition
-                x: 5 + position * (bar.width - 10) - width / 2
-                y: bar.height
-                width: 24
-                height: 24
-                sourceSize: Qt.size(24, 24)
-                icon: "qrc:/assets/icons/material/filled/arrow_drop_up.svg"
-                color: Theme.textColor
-            }
-        }
+            Item {
+                objectName: "scale"
+                width: parent.width
+                height: bar.height + marker.height
 
-        // Evenly spread: the first at the left edge, the last at the right.
-        Row {
-            objectName: "scaleLabels"
-            readonly property real labelsWidth: {
-                let sum = 0
-                for (let i = 0; i < labels.count; ++i) {
-                    const label = labels.itemAt(i)
-                    if (label)
-                        sum += label.implicitWidth
+                // Rounded ends: the outer corners of the first and last segments.
+                Row {
+                    id: bar
+                    objectName: "scaleBar"
+                    width: parent.width
+                    height: 10
+
+                    Repeater {
+                        model: dialog.segmentShares
+                        delegate: Item {
+                            id: segment
+                            required property int modelData
+                            required property int index
+                            readonly property bool first: index === 0
+                            readonly property bool last: index === dialog.segmentShares.length - 1
+                            readonly property color color: dialog.categories[index].color
+                            objectName: "segment" + index
+                            width: bar.width * modelData / 290
+                            height: bar.height
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: segment.first || segment.last ? height / 2 : 0
+                                color: segment.color
+                            }
+                            Rectangle {
+                                visible: segment.first || segment.last
+                                x: segment.first ? parent.width / 2 : 0
+                                width: parent.width / 2
+                                height: parent.height
+                                color: segment.color
+                            }
+                        }
+                    }
                 }
-                return sum
-            }
-            width: parent.width
-            spacing: Math.max(0, (width - labelsWidth) / (dialog.scaleLabels.length - 1))
 
-            Repeater {
-                id: labels
-                model: dialog.scaleLabels
-                delegate: Text {
-                    required property string modelData
-                    text: modelData
-                    color: Theme.secondaryText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 11
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                TintedIcon {
+                    id: marker
+                    objectName: "marker"
+                    readonly property real position: dialog.controller.markerPosition
+                    x: 5 + position * (bar.width - 10) - width / 2
+                    y: bar.height
+                    width: 24
+                    height: 24
+                    sourceSize: Qt.size(24, 24)
+                    icon: "qrc:/assets/icons/material/filled/arrow_drop_up.svg"
+                    color: Theme.textColor
+                }
+            }
+
+            // Evenly spread: the first at the left edge, the last at the right.
+            Row {
+                objectName: "scaleLabels"
+                readonly property real labelsWidth: {
+                    let sum = 0
+                    for (let i = 0; i < labels.count; ++i) {
+                        const label = labels.itemAt(i)
+                        if (label)
+                            sum += label.implicitWidth
+                    }
+                    return sum
+                }
+                width: parent.width
+                spacing: Math.max(0, (width - labelsWidth) / (dialog.scaleLabels.length - 1))
+
+                Repeater {
+                    id: labels
+                    model: dialog.scaleLabels
+                    delegate: Text {
+                        required property string modelData
+                        text: modelData
+                        color: Theme.secondaryText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 11
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
                 }
             }
         }

@@ -1,0 +1,349 @@
+// SPDX-License-Identifier: MIT
+// The Menu tab, measured in the running application (offscreen, software
+// scene graph, a 980 x 760 window, as quantora starts):
+// - the menu's first showing: selecting the tab up to the first frame that
+//   shows it (this is when the tools' controllers are registered), against
+//   switching to a tab that is already built (the calculator);
+// - each tool: its tile's action up to the first frame of its page, against
+//   pushing an empty tool page;
+// - a key on the Length converter with a 1 000-digit input, up to the next
+//   frame, against the same key on the controller alone;
+// - private memory (RssAnon) once every tool has been opened and closed,
+//   against the figure a second after the first frame.
+// A "frame" is what grabWindow makes: polish, synchronise and render the
+// scene, as the render loop would. Each sample is two fresh processes (the
+// menu's first showing happens once per run; memory is measured without
+// grabbed images); the figures are medians.
+//
+// usage: menu_screens_bench [samples]   (default 5)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/core/controller_factory.h"
+#include "app/core/host_services.h"
+#include "app/main/app_entry.h"
+#include "app/view/navbar/nav_bar_controller.h"
+
+namespace {
+
+constexpr int kMenuTab = 1;
+constexpr int kLongInputDigits = 1000;
+const char* const kTools[] = {"Area",          "BMI",   "Data",        "Discount", "Length", "Mass",
+                              "Number System", "Speed", "Temperature", "Time",     "Volume"};
+
+double rssAnonMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("RssAnon:")) {
+            return line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    return 0;
+}
+
+void settle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root == nullptr) {
+        return nullptr;
+    }
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// One sample, in this process: prints "name value" lines.
+class Probe final : public numbrix::WindowControl {
+public:
+    Probe(QQuickWindow& window, QQmlEngine& engine, bool memoryOnly)
+        : window_(window), engine_(engine), memoryOnly_(memoryOnly) {}
+
+    void setWindowTitle(const QString&) override {}
+    void setWindowMinimumSize(double, double) override {}
+    void startupFailed(const QString& message) override {
+        std::fprintf(stderr, "start-up failed: %s\n", qPrintable(message));
+        QCoreApplication::exit(1);
+    }
+    void revealWindow() override {
+        window_.show();
+        QTimer::singleShot(0, &window_, [this] { run(); });
+    }
+
+private:
+    template <class Action>
+    double msToFrame(Action action) {
+        QElapsedTimer timer;
+        timer.start();
+        action();
+        const QImage frame = window_.grabWindow();
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        if (frame.isNull()) {
+            std::fprintf(stderr, "no frame\n");
+        }
+        return ms;
+    }
+
+    void print(const char* name, double value) {
+        std::printf("%s %.4f\n", name, value);
+        std::fflush(stdout);
+    }
+
+    // The frame's page stack (MyApp.pages).
+    QQuickItem* pageStack() {
+        for (QQuickItem* child : window_.contentItem()->childItems()) {
+            if (const QVariant pages = child->property("pages"); pages.isValid()) {
+                return qvariant_cast<QQuickItem*>(pages);
+            }
+        }
+        qFatal("no page stack");
+    }
+
+    void waitIdle() {
+        QQuickItem* stack = pageStack();
+        while (stack->property("busy").toBool()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        settle(50);
+    }
+
+    void closePage() {
+        QMetaObject::invokeMethod(pageStack(), "popPage");
+        waitIdle();
+    }
+
+    numbrix::NavBarController* navigation() {
+        return qobject_cast<numbrix::NavBarController*>(numbrix::obtainController(
+            QStringLiteral("NavBarController"), numbrix::ControllerRegistry::instance()));
+    }
+
+    // Memory as the program uses it: frames come from the render loop alone
+    // (a grabbed image would stay in the heap and be counted).
+    void runMemory() {
+        settle(1000);
+        print("settled_rss_anon_mib", rssAnonMiB());
+        navigation()->changePage(kMenuTab);
+        settle(1500);
+        print("menu_rss_anon_mib", rssAnonMiB());
+        QQuickItem* menu = findItem(window_.contentItem(), QStringLiteral("menuScreen"));
+        for (int at = 0; at < static_cast<int>(std::size(kTools)); ++at) {
+            QMetaObject::invokeMethod(menu, "open", Q_ARG(QVariant, at));
+            waitIdle();
+            settle(200);
+            closePage();
+            settle(200);
+        }
+        print("all_tools_rss_anon_mib", rssAnonMiB());
+        QCoreApplication::exit(0);
+    }
+
+    void run() {
+        if (memoryOnly_) {
+            runMemory();
+            return;
+        }
+        window_.grabWindow();
+        settle(1000);
+        auto* navigation = qobject_cast<numbrix::NavBarController*>(numbrix::obtainController(
+            QStringLiteral("NavBarController"), numbrix::ControllerRegistry::instance()));
+
+        // Reference: a tab whose screen exists already.
+        navigation->changePage(2);
+        window_.grabWindow();
+        print("ref_built_tab_ms", msToFrame([&] { navigation->changePage(0); }));
+        print("menu_first_showing_ms", msToFrame([&] { navigation->changePage(kMenuTab); }));
+        // The screens' components load in the background after that frame.
+        settle(1500);
+
+        QQuickItem* menu = findItem(window_.contentItem(), QStringLiteral("menuScreen"));
+        QQmlComponent empty(&engine_);
+        empty.setData("import Numbrix\nToolPage { title: \"Empty\" }", QUrl());
+        print("ref_empty_page_ms", msToFrame([&] {
+                  QMetaObject::invokeMethod(
+                      pageStack(), "pushPage", Q_ARG(QVariant, QVariant::fromValue(&empty)),
+                      Q_ARG(QVariant, QStringLiteral("Empty")), Q_ARG(QVariant, QVariant()));
+              }));
+        waitIdle();
+        closePage();
+
+        int index = 0;
+        for (const char* tool : kTools) {
+            std::string name = std::string("open_") + tool + "_ms";
+            std::replace(name.begin(), name.end(), ' ', '_');
+            const int at = index++;
+            print(name.c_str(),
+                  msToFrame([&] { QMetaObject::invokeMethod(menu, "open", Q_ARG(QVariant, at)); }));
+            waitIdle();
+            closePage();
+        }
+
+        measureLongInputKey(menu);
+        QCoreApplication::exit(0);
+    }
+
+    void measureLongInputKey(QQuickItem* menu) {
+        QObject* length = numbrix::obtainController(QStringLiteral("LengthController"),
+                                                    numbrix::ControllerRegistry::instance());
+        QMetaObject::invokeMethod(length, "clearAll");
+        for (int i = 0; i < kLongInputDigits; ++i) {
+            QMetaObject::invokeMethod(length, "addNumber",
+                                      Q_ARG(QString, QString::number(1 + i % 9)));
+        }
+        QMetaObject::invokeMethod(menu, "open", Q_ARG(QVariant, 4));
+        waitIdle();
+        // The keys must reach the page's keyboard listener, or this measures nothing.
+        QKeyEvent probeKey(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QCoreApplication::sendEvent(&window_, &probeKey);
+        if (length->property("input").toString().size() != kLongInputDigits + 1) {
+            qFatal("the key did not reach the Length screen");
+        }
+        QMetaObject::invokeMethod(length, "backspace");
+        constexpr int kPresses = 40;
+        std::vector<double> frames;
+        for (int i = 0; i < kPresses; ++i) {
+            for (const auto& [key, text] : {std::pair{Qt::Key_5, QStringLiteral("5")},
+                                            std::pair{Qt::Key_Backspace, QString()}}) {
+                frames.push_back(msToFrame([&] {
+                    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+                    QCoreApplication::sendEvent(&window_, &press);
+                    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+                    QCoreApplication::sendEvent(&window_, &release);
+                }));
+            }
+        }
+        std::sort(frames.begin(), frames.end());
+        print("long_input_key_ms", frames[frames.size() / 2]);
+        print("long_input_key_slowest_ms", frames.back());
+
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kPresses; ++i) {
+            QMetaObject::invokeMethod(length, "addNumber", Q_ARG(QString, QStringLiteral("5")));
+            QMetaObject::invokeMethod(length, "backspace");
+        }
+        print("ref_long_input_controller_ms",
+              static_cast<double>(timer.nsecsElapsed()) / 1e6 / (2 * kPresses));
+        closePage();
+    }
+
+    QQuickWindow& window_;
+    QQmlEngine& engine_;
+    bool memoryOnly_;
+};
+
+int probe(int argc, char** argv, bool memoryOnly) {
+    QTemporaryDir documents;  // never the user's real settings
+    qputenv("NUMBRIX_DOCUMENTS_DIR", documents.path().toUtf8());
+    QGuiApplication app(argc, argv);
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(980, 760);
+    Probe control(window, engine, memoryOnly);
+    numbrix::HostServices services;
+    services.window = &control;
+    if (numbrixAppEntry(&services, &engine, &window, 0, nullptr) != 0) {
+        return 1;
+    }
+    return QGuiApplication::exec();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+int runSamples(int samples, const char* self) {
+    std::map<std::string, std::vector<double>> figures;
+    std::vector<std::string> order;
+    for (int run = 0; run < 2 * samples; ++run) {
+        const int sample = run / 2;
+        QProcess process;
+        process.start(QString::fromLocal8Bit(self),
+                      {run % 2 == 0 ? QStringLiteral("--probe") : QStringLiteral("--memory")});
+        if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+            std::fprintf(stderr, "sample %d failed: %s\n", sample,
+                         process.readAllStandardError().constData());
+            return 1;
+        }
+        for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.trimmed().split(' ');
+            if (parts.size() == 2) {
+                const std::string name = parts[0].toStdString();
+                if (!figures.count(name)) {
+                    order.push_back(name);
+                }
+                figures[name].push_back(parts[1].toDouble());
+            }
+        }
+    }
+    std::map<std::string, double> m;
+    std::printf("Menu tab, software scene graph, 980 x 760, medians of %d runs\n\n", samples);
+    for (const std::string& name : order) {
+        m[name] = median(figures[name]);
+        std::printf("%-32s %10.2f\n", name.c_str(), m[name]);
+    }
+    std::printf("\nratios\n");
+    std::printf("menu first showing / built tab switch   %6.2f  (goal 50 ms: %.2f of it)\n",
+                m["menu_first_showing_ms"] / m["ref_built_tab_ms"],
+                m["menu_first_showing_ms"] / 50.0);
+    double slowestOpen = 0;
+    for (const char* tool : kTools) {
+        std::string name = std::string("open_") + tool + "_ms";
+        std::replace(name.begin(), name.end(), ' ', '_');
+        slowestOpen = std::max(slowestOpen, m[name]);
+    }
+    std::printf("slowest tool page / empty page          %6.2f  (goal 50 ms: %.2f of it)\n",
+                slowestOpen / m["ref_empty_page_ms"], slowestOpen / 50.0);
+    std::printf("key, 1000 digits / controller alone     %6.1f  (goal 16 ms: %.2f of it)\n",
+                m["long_input_key_ms"] / m["ref_long_input_controller_ms"],
+                m["long_input_key_ms"] / 16.0);
+    std::printf("memory after every tool - settled       %6.2f MiB (goal at most 8 MiB)\n",
+                m["all_tools_rss_anon_mib"] - m["settled_rss_anon_mib"]);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && (std::string(argv[1]) == "--probe" || std::string(argv[1]) == "--memory")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return probe(argc, argv, std::string(argv[1]) == "--memory");
+    }
+    int samples = 5;
+    if (argc > 1) {
+        samples = std::clamp(std::atoi(argv[1]), 1, 50);
+    }
+    QCoreApplication app(argc, argv);
+    return runSamples(samples, argv[0]);
+}
