@@ -127,23 +127,30 @@ class AtspiSession:
             time.sleep(0.1)
 
     def _walk(self, node):
+        """The tree below `node`; parts that vanish meanwhile (a closing
+        page) are left out."""
         stack = [node]
         while stack:
             current = stack.pop()
+            try:
+                count = current.childCount
+                children = [current.getChildAtIndex(index) for index in range(count)]
+            except Exception:  # the object is gone
+                continue
             yield current
-            for index in range(current.childCount - 1, -1, -1):
-                child = current.getChildAtIndex(index)
-                if child is not None:
-                    stack.append(child)
+            stack.extend(child for child in reversed(children) if child is not None)
 
-    def _showing(self, node):
-        return node.getState().contains(self.pyatspi.STATE_SHOWING)
+    def _matches(self, node, role, name):
+        try:
+            return (node.getRoleName() == role and (name is None or node.name == name)
+                    and node.getState().contains(self.pyatspi.STATE_SHOWING))
+        except Exception:  # the object is gone
+            return False
 
     def all(self, role, name=None, within=None):
         """Shown controls of `role` ("push button", "label", ...), by name."""
         return [node for node in self._walk(within or self.app)
-                if node.getRoleName() == role and (name is None or node.name == name)
-                and self._showing(node)]
+                if self._matches(node, role, name)]
 
     def find(self, role, name, within=None, timeout=5.0):
         return self.wait_for(lambda: (self.all(role, name, within) or [None])[0],

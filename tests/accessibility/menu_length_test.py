@@ -20,8 +20,13 @@ REGISTRY_LOG = "numbrix.controllers.registry.debug=true"
 
 
 class MenuLength(unittest.TestCase):
-    def rows(self, session, page):
-        """What the page's two rows read: (unit button, value, unit name) each."""
+    def rows(self, session):
+        """What the Length page's two rows read: (unit button, value, unit name)
+        each, or None while the page is not shown."""
+        pages = session.all("panel", "Length")
+        if len(pages) != 1:
+            return None
+        page = pages[0]
         texts = session.labels(page)[0:4]
         buttons = [node.name for node in session.all("push button", None, page)]
         # The row buttons come first ("5 Mile"), each followed by its unit button.
@@ -37,6 +42,10 @@ class MenuLength(unittest.TestCase):
         page = session.find("panel", "Length")
         session.find("push button", "Back", page)
         return page
+
+    def wait_for_rows(self, session, expected, what):
+        session.wait_for(lambda: self.rows(session) == expected,
+                         "%s, got %s" % (what, self.rows(session)))
 
     def test_length_from_the_menu(self):
         with AtspiSession(QUANTORA, {"QT_LOGGING_RULES": REGISTRY_LOG}) as session:
@@ -60,15 +69,14 @@ class MenuLength(unittest.TestCase):
                              "the picker to close")
 
             expected = (["mi", "5", "Mile"], ["m", "8046.72", "Meter"])
-            session.wait_for(lambda: self.rows(session, page) == expected,
-                             "both rows after the unit change, got %s" % (self.rows(session, page),))
+            self.wait_for_rows(session, expected, "both rows after the unit change")
             session.find("push button", "5 Mile", page)
 
             session.press("push button", "Back", page)
             session.find("heading", "Converters")
-            page = self.open_length(session)
-            session.wait_for(lambda: self.rows(session, page) == expected,
-                             "the same rows after reopening")
+            session.wait_for(lambda: not session.all("panel", "Length"), "the page to close")
+            self.open_length(session)
+            self.wait_for_rows(session, expected, "the same rows after reopening")
 
             self.assertEqual(session.close_program(), 0, session.stderr_text())
             with open(os.path.join(session.documents, "numbrix.gs"), encoding="utf-8") as data:
