@@ -448,6 +448,60 @@ Item {
             compare(discount.activeRow, 1)
         }
 
+        function test_hundredsOfDigitsInEveryUnit_data() {
+            return ["Area", "Data", "Length", "Mass", "Number System", "Speed", "Temperature",
+                    "Time", "Volume"].map(title => ({ tag: title, title: title }))
+        }
+
+        // Every unit in both rows with a 300-digit value: the rows always
+        // show a text, and only the list's symbols are remembered.
+        function test_hundredsOfDigitsInEveryUnit(data) {
+            const page = openTool(data.title)
+            const converter = page.controller
+            converter.setActiveRow(0)
+            converter.clearAll()
+            for (let i = 0; i < 300; ++i)
+                converter.addNumber(String(1 + i % 9))
+            const symbols = []
+            for (let i = 0; i < page.picker.units.count; ++i)
+                symbols.push(page.picker.units.get(i).symbol)
+            const original = [converter.fromUnitSymbol, converter.toUnitSymbol]
+            for (let i = 0; i < symbols.length; ++i) {
+                converter.setFromUnit(i)
+                converter.setToUnit((i + 1) % symbols.length)
+                waitForItemPolished(page)
+                for (const row of ["firstRow", "secondRow"])
+                    verify(findChild(findChild(page, row), "rowValue").text.length > 0, row)
+            }
+            mouseClick(findChild(findChild(page, "secondRow"), "unitButton"))
+            tryCompare(page.picker, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(page.picker, "visible", false)
+            converter.setFromUnit(converter.indexOfSymbol(original[0]))
+            converter.setToUnit(converter.indexOfSymbol(original[1]))
+            converter.clearAll()
+        }
+
+        function test_aUnitPickedForBothRows() {
+            const length = clearLength()
+            const page = openTool("Length")
+            type("5")
+            mouseClick(findChild(findChild(page, "firstRow"), "unitButton"))
+            tryCompare(page.picker, "opened", true)
+            mouseClick(findChild(page.picker.bodyItem, "unit:Meter"))
+            tryCompare(page.picker, "visible", false)
+            compare([length.fromUnitSymbol, length.toUnitSymbol], ["m", "m"])
+            compare(length.secondRowText, "5", "the other row shows the typed value")
+            // The same unit again changes nothing on screen.
+            mouseClick(findChild(findChild(page, "firstRow"), "unitButton"))
+            tryCompare(page.picker, "opened", true)
+            verify(findChild(page.picker.bodyItem, "unit:Meter").chosen)
+            mouseClick(findChild(page.picker.bodyItem, "unit:Meter"))
+            tryCompare(page.picker, "visible", false)
+            compare([length.firstRowText, length.secondRowText], ["5", "5"])
+            compare(fakeSettings.value("fromUnit"), "m")
+        }
+
         function test_longValuesAreCutOnOneLine() {
             const length = clearLength()
             const page = openTool("Length")

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "app/view/menu/bmi/bmi_keypad.h"
+#include "app/view/menu/number/number_keypad.h"
+#include "app/view/menu/temperature/temp_keypad.h"
 #include "app/view/utils/keypad_layout.h"
 
 namespace numbrix {
@@ -98,6 +101,30 @@ TEST(KeyGridLayout, FillsTheBoxUnlessCellsWouldBeTooNarrow) {
         EXPECT_DOUBLE_EQ(layout.cellWidth, c.cellWidth);
         EXPECT_DOUBLE_EQ(layout.cellHeight, c.cellHeight);
     }
+}
+
+// The screens' own keypads: the rule each one's gap and side column follow.
+TEST(ScreenKeypads, FollowTheirOwnRules) {
+    EXPECT_DOUBLE_EQ(keyGridLayout(450, 259, kTempKeypadRules).gap, 8);
+    EXPECT_DOUBLE_EQ(keyGridLayout(450, 260, kTempKeypadRules).gap, 12);
+    EXPECT_DOUBLE_EQ(keyGridLayout(450, 279, kNumberKeypadRules).gap, 8);
+    const KeyGridLayout number = keyGridLayout(450, 280, kNumberKeypadRules);
+    EXPECT_DOUBLE_EQ(number.gap, 12);
+    EXPECT_DOUBLE_EQ(number.cellHeight, (280 - 4 * 12) / 5.0) << "five rows";
+
+    const SideKeypadLayout low = sideKeypadLayout(400, 259, 980, kBmiKeypadRules);
+    EXPECT_DOUBLE_EQ(low.sideWidth, 50);
+    EXPECT_DOUBLE_EQ(low.spacing, 6);
+    EXPECT_DOUBLE_EQ(low.sideKeyHeight, (259 - 2 * 6) / 3.0) << "three side keys";
+    const SideKeypadLayout high = sideKeypadLayout(400, 260, 980, kBmiKeypadRules);
+    EXPECT_DOUBLE_EQ(high.sideWidth, 56);
+    EXPECT_DOUBLE_EQ(high.sideGap, 8);
+    EXPECT_DOUBLE_EQ(sideKeypadLayout(400, kInfinity, 980, kBmiKeypadRules).sideWidth, 56)
+        << "an unbounded box counts as 300 high";
+
+    EXPECT_DOUBLE_EQ(keypadHeight(400, kNumberKeypadHeight), 240);
+    EXPECT_DOUBLE_EQ(keypadHeight(600, kNumberKeypadHeight), 300);
+    EXPECT_DOUBLE_EQ(keypadHeight(900, kNumberKeypadHeight), 400);
 }
 
 TEST(KeypadHeight, IsAShareOfTheBodyWithinItsRange) {
