@@ -110,6 +110,21 @@ Item {
             }
         }
 
+        // The paged view builds a page when it first comes into view: a run
+        // that never shows the menu never builds it (nor its controllers).
+        function test_narrowPagesAreBuiltWhenFirstSeen() {
+            const shell = makeShell(560)
+            const pager = findChild(shell, "pager")
+            tryVerify(() => findChild(pager, "page0") !== null && findChild(pager, "page0").item !== null)
+            for (const index of [1, 2, 3])
+                compare(findChild(pager, "page" + index).item, null, "page " + index)
+            mouseClick(tabButton(shell, "Currency"))
+            tryCompare(pager, "contentX", 2 * pager.width, 2000)
+            verify(findChild(pager, "page2").item !== null)
+            verify(findChild(pager, "page1").item !== null, "the menu was passed on the way")
+            compare(findChild(pager, "page3").item, null)
+        }
+
         function test_swipingToTheThirdPageSelectsCurrency() {
             const shell = makeShell(560)
             const pager = findChild(shell, "pager")

@@ -24,6 +24,7 @@ Item {
 
         delegate: TabScreen {
             required property int index
+            objectName: "page" + index
             width: pager.width
             height: pager.height
             tab: index
