@@ -9,15 +9,14 @@
 
 #include <memory>
 
+#include "host/gl_share_context.h"
+
 namespace numbrix::host {
 
 Q_LOGGING_CATEGORY(lcWebView, "numbrix.host.webview", QtInfoMsg)
 
 void prepareWebViewBeforeApp() {
-    // The web engine shares OpenGL resources with the scene graph; Qt only
-    // honours this attribute when it is set before the application object,
-    // and then the engine can start later, when a page needs it.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    shareOpenGLContextsIfSceneGraphNeedsIt();
 }
 
 bool HostWebView::isAvailable() const {
@@ -37,6 +36,7 @@ bool HostWebView::isAvailable() const {
 
 bool HostWebView::prepare() {
     if (state_ == State::Untried) {
+        ensureSharedOpenGLContext();
         QQmlComponent probe(&engine_);
         probe.setData("import QtWebView\nimport QtQml\nQtObject {}", QUrl());
         const std::unique_ptr<QObject> object(probe.isReady() ? probe.create() : nullptr);

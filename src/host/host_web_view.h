@@ -10,10 +10,9 @@ namespace numbrix::host {
 // Web pages inside the window through QtWebView's QML module. The host does
 // not link QtWebView: linking it alone loads and starts the web engine (the
 // largest library the program can use) with the application object, which
-// would roughly double the time to the first frame. Only the flag the engine
-// needs before the application object exists is set at start-up (see
-// prepareWebViewBeforeApp); the module, and with it the engine, loads when
-// the first page that holds a WebView is compiled.
+// would roughly double the time to the first frame. The module, the engine
+// and the OpenGL context the engine shares (gl_share_context.h) are made
+// ready by prepare(), when the first page that holds a WebView opens.
 class HostWebView final : public WebViewSupport {
 public:
     explicit HostWebView(QQmlEngine& engine) : engine_(engine) {}
@@ -22,9 +21,9 @@ public:
     // the engine looks (a runtime package the build cannot check). After:
     // whether importing it worked.
     bool isAvailable() const override;
-    // Imports QtWebView on the calling (GUI) thread, which loads the module
-    // and starts the web engine there. A page built later, even one compiled
-    // on the engine's loader thread, then finds both ready.
+    // Creates the shared OpenGL context and imports QtWebView on the calling
+    // (GUI) thread, which loads the module and starts the web engine there. A page built later,
+    // even one compiled on the engine's loader thread, then finds both ready.
     bool prepare() override;
 
 private:
@@ -32,7 +31,9 @@ private:
     enum class State { Untried, Ready, Failed } state_ = State::Untried;
 };
 
-// Must run before the QGuiApplication is constructed.
+// Must run before the QGuiApplication is constructed, after the scene graph
+// is chosen: sets up only what cannot wait for prepare(), which under the
+// software scene graph is nothing.
 void prepareWebViewBeforeApp();
 
 }  // namespace numbrix::host

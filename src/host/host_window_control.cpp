@@ -46,10 +46,26 @@ void HostWindowControl::revealWindow() {
             if (std::exchange(*reported, true)) {
                 return;
             }
-            qCDebug(lcWindow) << "first frame presented after" << sinceStart_.elapsed() << "ms";
+            firstFramePresented();
         },
         Qt::QueuedConnection);
     window_.show();
+}
+
+void HostWindowControl::firstFramePresented() {
+    qCDebug(lcWindow) << "first frame presented after" << sinceStart_.elapsed() << "ms";
+    presented_ = true;
+    for (auto& work : std::exchange(afterFirstFrame_, {})) {
+        work();
+    }
+}
+
+void HostWindowControl::afterFirstFrame(std::function<void()> work) {
+    if (presented_) {
+        work();
+    } else {
+        afterFirstFrame_.push_back(std::move(work));
+    }
 }
 
 void HostWindowControl::startupFailed(const QString& message) {

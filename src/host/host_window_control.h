@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QQuickWindow>
 
+#include <functional>
+#include <vector>
+
 #include "app/core/host_services.h"
 
 namespace numbrix::host {
@@ -20,10 +23,18 @@ public:
     void revealWindow() override;
     void startupFailed(const QString& message) override;
 
+    // Runs `work` once the first frame has been presented: for what the
+    // window must not wait for.
+    void afterFirstFrame(std::function<void()> work);
+
 private:
+    void firstFramePresented();
+
     QQuickWindow& window_;
     const QElapsedTimer& sinceStart_;
     bool revealed_ = false;
+    bool presented_ = false;
+    std::vector<std::function<void()>> afterFirstFrame_;
 };
 
 }  // namespace numbrix::host

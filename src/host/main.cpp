@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
 #endif
 
     numbrix::host::chooseSceneGraphBackend();
-    numbrix::host::prepareWebViewBeforeApp();
+    numbrix::host::prepareWebViewBeforeApp();  // nothing at all under the software scene graph
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Numbrix"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Numbrix"));
@@ -96,10 +96,11 @@ int main(int argc, char* argv[]) {
     QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit);
 
     // The platform services, registered before the application starts.
-    numbrix::host::HostConnectivity connectivity;
+    numbrix::host::HostConnectivity connectivity(numbrix::host::makePlatformConnectivitySource());
     numbrix::host::HostUrlLauncher urlLauncher;
     numbrix::host::HostWebView webView(engine);
     numbrix::host::HostWindowControl windowControl(window, sinceStart);
+    windowControl.afterFirstFrame([&connectivity] { connectivity.startSource(); });
     numbrix::HostServices services;
     services.connectivity = &connectivity;
     qCDebug(lcHost) << "registered connectivity";

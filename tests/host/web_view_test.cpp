@@ -60,10 +60,13 @@ TEST(WebView, EngineLoadsWithTheFirstPageAndDrawsIt) {
 }
 
 TEST(WebView, MissingModuleIsReportedAsUnavailable) {
-    const ProbeRun run = runProbe({QStringLiteral("about:blank"), QStringLiteral("--hide-modules")});
+    const ProbeRun run =
+        runProbe({QStringLiteral("about:blank"), QStringLiteral("--hide-modules")});
     EXPECT_EQ(run.exitCode, 1) << run.out.toStdString() << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("web view not available"))) << run.out.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("web pages cannot be shown"))) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("web view not available")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("web pages cannot be shown")))
+        << run.err.toStdString();
 }
 
 }  // namespace

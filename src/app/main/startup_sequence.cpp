@@ -11,7 +11,29 @@ Q_LOGGING_CATEGORY(lcStartup, "numbrix.startup", QtInfoMsg)
 
 namespace {
 
-void afterConnectivity(const HostServices& services, StartupSteps steps) {
+void logConnectivity(const std::optional<QStringList>& kinds) {
+    if (!kinds) {
+        // Machines without a network service have no answer; nothing else
+        // depends on it.
+        qCInfo(lcStartup) << "connectivity query failed";
+    } else if (kinds->contains(QStringLiteral("none"))) {
+        qCInfo(lcStartup).noquote() << "No Internet Connection";
+    }
+}
+
+}  // namespace
+
+void runStartup(const HostServices& services, StartupSteps steps) {
+    if (steps.prepareFrame) {
+        steps.prepareFrame();
+    }
+    // The answer only writes a log line, so the window does not wait for it:
+    // a slow or hung network service must not keep the program from showing.
+    if (services.connectivity != nullptr) {
+        services.connectivity->queryConnectionKinds(logConnectivity);
+    } else {
+        qCInfo(lcStartup) << "no connectivity monitor";
+    }
     if (services.window != nullptr) {
         services.window->setWindowTitle(QString::fromUtf8(kAppTitle));
         services.window->setWindowMinimumSize(kMinimumWindowWidth, kMinimumWindowHeight);
@@ -30,30 +52,6 @@ void afterConnectivity(const HostServices& services, StartupSteps steps) {
             }
         });
     });
-}
-
-}  // namespace
-
-void runStartup(const HostServices& services, StartupSteps steps) {
-    if (steps.prepareFrame) {
-        steps.prepareFrame();
-    }
-    if (services.connectivity == nullptr) {
-        qCInfo(lcStartup) << "no connectivity monitor; starting without the query";
-        afterConnectivity(services, std::move(steps));
-        return;
-    }
-    services.connectivity->queryConnectionKinds(
-        [services, steps = std::move(steps)](std::optional<QStringList> kinds) mutable {
-            if (!kinds) {
-                // Machines without a network manager have no monitoring
-                // backend; the program must start anyway.
-                qCInfo(lcStartup) << "connectivity query failed; starting anyway";
-            } else if (kinds->contains(QStringLiteral("none"))) {
-                qCInfo(lcStartup).noquote() << "No Internet Connection";
-            }
-            afterConnectivity(services, std::move(steps));
-        });
 }
 
 }  // namespace numbrix

@@ -26,12 +26,11 @@ struct StartupSteps {
     std::function<void(std::function<void(const QString& failure)> shown)> showFrame;
 };
 
-// The application's start-up, in order (the frame compiling all along): wait
-// for the connectivity query
-// (logging "No Internet Connection" when offline; a failed query is logged
-// and tolerated), send the window title and the minimum size without waiting,
-// open the settings store and wait, then build the frame and let the host
-// show the window.
+// The application's start-up, in order (the frame compiling all along): ask
+// for the connectivity kinds without waiting (the answer is logged, "No
+// Internet Connection" when offline, whenever it comes), send the window
+// title and the minimum size, open the settings store and wait, then build
+// the frame and let the host show the window.
 void runStartup(const HostServices& services, StartupSteps steps);
 
 }  // namespace numbrix

@@ -107,25 +107,22 @@ private:
     QtMessageHandler previousHandler_ = nullptr;
 };
 
-TEST_F(StartupSequenceTest, StepsRunInOrderAndWaitForQueryAndSettings) {
+TEST_F(StartupSequenceTest, StepsRunInOrderAndOnlyTheSettingsStoreIsAwaited) {
     runStartup(services, steps());
-    EXPECT_EQ(journal.entries, (QStringList{"prepare frame", "query"}))
-        << "nothing but the frame's compilation happens before the answer";
-
-    connectivity.answer(QStringList{"wifi"});
     EXPECT_EQ(journal.entries, (QStringList{"prepare frame", "query", "title Numbrix",
                                             "minimum 520x680", "open settings"}))
-        << "the frame waits until the settings store is open";
+        << "the query is sent first but not waited for; the frame waits for the settings store";
 
     ASSERT_TRUE(settingsOpened);
     settingsOpened();
     EXPECT_EQ(journal.entries,
               (QStringList{"prepare frame", "query", "title Numbrix", "minimum 520x680",
-                           "open settings", "show frame", "reveal"}));
-    EXPECT_FALSE(capturedLog.contains("No Internet Connection"));
+                           "open settings", "show frame", "reveal"}))
+        << "the window shows although the query is still unanswered";
+    EXPECT_TRUE(connectivity.asked());
 }
 
-TEST_F(StartupSequenceTest, QueryOutcomesNeverStopStartUp) {
+TEST_F(StartupSequenceTest, QueryAnswerIsLoggedWhenItComesAndChangesNothingElse) {
     struct QueryCase {
         const char* name;
         std::optional<QStringList> kinds;
@@ -138,23 +135,30 @@ TEST_F(StartupSequenceTest, QueryOutcomesNeverStopStartUp) {
         {"empty list", QStringList{}, false},
         {"query failed (no backend)", std::nullopt, false},
     };
-    for (const QueryCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        journal.entries.clear();
-        capturedLog.clear();
-        runStartup(services, steps());
-        connectivity.answer(c.kinds);
-        ASSERT_TRUE(settingsOpened);
-        std::exchange(settingsOpened, nullptr)();
+    for (const bool answerBeforeReveal : {true, false}) {
+        for (const QueryCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (answerBeforeReveal ? ", early" : ", late"));
+            journal.entries.clear();
+            capturedLog.clear();
+            runStartup(services, steps());
+            if (answerBeforeReveal) {
+                connectivity.answer(c.kinds);
+            }
+            ASSERT_TRUE(settingsOpened);
+            std::exchange(settingsOpened, nullptr)();
+            if (!answerBeforeReveal) {
+                connectivity.answer(c.kinds);
+            }
 
-        EXPECT_EQ(journal.entries.last(), "reveal");
-        EXPECT_EQ(capturedLog.contains("No Internet Connection"), c.logsOffline);
+            EXPECT_EQ(journal.entries.last(), "reveal");
+            EXPECT_EQ(journal.entries.count("reveal"), 1);
+            EXPECT_EQ(capturedLog.contains("No Internet Connection"), c.logsOffline);
+        }
     }
 }
 
 TEST_F(StartupSequenceTest, FrameThatCannotBeBuiltEndsStartUpInsteadOfRevealing) {
     runStartup(services, steps("MyApp.qml: broken"));
-    connectivity.answer(QStringList{"wifi"});
     settingsOpened();
 
     EXPECT_EQ(journal.entries.last(), "failed MyApp.qml: broken");
@@ -173,7 +177,6 @@ TEST_F(StartupSequenceTest, StartsWithoutAnyConnectivityMonitor) {
 TEST_F(StartupSequenceTest, WindowIsRevealedOnlyOnceTheFrameHasCompiled) {
     frameCompiled = false;
     runStartup(services, steps());
-    connectivity.answer(QStringList{"wifi"});
     settingsOpened();
     EXPECT_FALSE(journal.entries.contains("reveal")) << "still compiling";
 
