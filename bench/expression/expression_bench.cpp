@@ -2,7 +2,8 @@
 // The calculators parse and evaluate the whole expression on every key press.
 // These benchmarks replay that: every prefix of typical typed lines, and long
 // lines of 1 000, 10 000 and 100 000 characters (to show linear growth), each
-// with this engine and with muparser, and print the time ratio at the end.
+// with this engine and with muparser, and print at the end the time ratios
+// against muparser and the engine's growth for ten times the text.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -11,21 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "expression/context_model.h"
 #include "expression/engine_error.h"
-#include "expression/shunting_yard_parser.h"
+#include "expression/evaluate_text.h"
 
 namespace {
 
-using numbrix::expression::ContextModel;
 using numbrix::expression::EngineError;
-using numbrix::expression::ShuntingYardParser;
 
-// As the calculators do it: a new parser for every evaluation.
+// As the calculators do it: one text after another through the UI thread's
+// engine, whose buffers outlive each evaluation.
 bool numbrixEvaluates(const std::string& text, double& value) {
     try {
-        ShuntingYardParser parser;
-        value = parser.parse(text).evaluate(ContextModel{});
+        value = numbrix::expression::evaluateText(text);
         return true;
     } catch (const EngineError&) {
         return false;
@@ -124,6 +122,20 @@ public:
         }
     }
 
+    // Each long line is about ten times the one before: linear work gives
+    // about 10.
+    void printGrowth(const std::vector<std::string>& longWorkloads) const {
+        for (std::size_t i = 1; i < longWorkloads.size(); ++i) {
+            const auto shorter = times_.find(longWorkloads[i - 1] + "/numbrix");
+            const auto longer = times_.find(longWorkloads[i] + "/numbrix");
+            if (shorter != times_.end() && longer != times_.end()) {
+                std::printf("numbrix growth %s -> %s: CPU time x %.2f\n",
+                            longWorkloads[i - 1].c_str(), longWorkloads[i].c_str(),
+                            longer->second / shorter->second);
+            }
+        }
+    }
+
 private:
     std::map<std::string, double> times_;
 };
@@ -138,12 +150,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("prefixes/muparser",
                                  [](benchmark::State& s) { runMuparser(s, prefixes); });
     static std::vector<std::vector<std::string>> longLines;
+    std::vector<std::string> longWorkloads;
     for (std::size_t length : {1000u, 10000u, 100000u}) {
         longLines.push_back({longLine(length)});
     }
     for (const auto& lines : longLines) {
         const std::string name = "chars" + std::to_string(lines.front().size());
         workloads.push_back(name);
+        longWorkloads.push_back(name);
         benchmark::RegisterBenchmark((name + "/numbrix").c_str(),
                                      [&lines](benchmark::State& s) { runNumbrix(s, lines); });
         double ignored = 0;
@@ -161,6 +175,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios(workloads);
+    reporter.printGrowth(longWorkloads);
     benchmark::Shutdown();
     return 0;
 }

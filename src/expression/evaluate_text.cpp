@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "expression/evaluate_text.h"
 
-#include "expression/context_model.h"
-#include "expression/shunting_yard_parser.h"
+#include "expression/text_evaluator.h"
 
 namespace numbrix::expression {
 
 double evaluateText(std::string_view engineText) {
-    ShuntingYardParser parser;
-    const Expression tree = parser.parse(engineText);
-    const ContextModel emptyContext;
-    return tree.evaluate(emptyContext);
+    // All calculators evaluate on the UI thread, so they share this one set
+    // of buffers; another thread gets its own.
+    thread_local TextEvaluator evaluator;
+    return evaluator.evaluate(engineText);
 }
 
 }  // namespace numbrix::expression

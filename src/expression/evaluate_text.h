@@ -5,8 +5,9 @@
 
 namespace numbrix::expression {
 
-// Parses the text with a new parser and evaluates it with an empty context.
-// Throws EngineError on any failure.
+// Parses the text and evaluates it with an empty context, reusing the calling
+// thread's engine buffers (see TextEvaluator). Throws EngineError on any
+// failure.
 double evaluateText(std::string_view engineText);
 
 }  // namespace numbrix::expression

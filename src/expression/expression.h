@@ -47,6 +47,11 @@ public:
     // A function node: each argument that is not a Variable gets wrapped.
     NodeId addFunction(NodeKind kind, NodeId firstArgument, NodeId secondArgument = kNoNode);
     void reserve(std::size_t nodes) { nodes_.reserve(nodes); }
+    // Empties the tree and keeps its storage, for the next parse.
+    void clear() {
+        nodes_.clear();
+        names_.clear();
+    }
 
 private:
     struct NameRange {

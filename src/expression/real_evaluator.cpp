@@ -20,7 +20,16 @@ double RealEvaluator::evaluate(const Expression& expression) {
 }
 
 double RealEvaluator::evaluateTree(const Expression& tree, int bindingDepth) {
+    if (bindingDepth == 0) {
+        values_.resize(tree.nodeCount());
+        return evaluateNodes(tree, bindingDepth, values_);
+    }
     std::vector<double> values(tree.nodeCount());
+    return evaluateNodes(tree, bindingDepth, values);
+}
+
+double RealEvaluator::evaluateNodes(const Expression& tree, int bindingDepth,
+                                    std::vector<double>& values) {
     const auto count = static_cast<Expression::NodeId>(tree.nodeCount());
     for (Expression::NodeId id = 0; id < count; ++id) {
         const double a = tree.first(id) == Expression::kNoNode ? 0.0 : values[tree.first(id)];

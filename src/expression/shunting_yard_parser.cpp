@@ -4,8 +4,8 @@
 #include <string>
 
 #include "expression/engine_error.h"
-#include "numeric/number_text.h"
 #include "expression/real_functions.h"
+#include "numeric/number_text.h"
 #include "numeric/white_space.h"
 
 namespace numbrix::expression {
@@ -75,13 +75,23 @@ NodeKind oneArgumentFunctionKind(TokenType type) {
 }  // namespace
 
 Expression ShuntingYardParser::parse(std::string_view text) {
+    Expression tree;
+    parse(text, tree);
+    return tree;
+}
+
+void ShuntingYardParser::parse(std::string_view text, Expression& tree) {
+    tree.clear();
     if (numbrix::trimWhiteSpace(text).empty()) {
         throw EngineError(ErrorKind::Format, "The given input string was empty.");
     }
+    // At most one token per character; reserving for the whole text once
+    // spares the growing copies on long lines.
+    rpn_.reserve(text.size());
     lexer_.tokenizeToRPN(text, rpn_);
 
-    Expression tree;
-    tree.reserve(rpn_.size());
+    // A function adds at most two wrapper nodes and a constant to its token.
+    tree.reserve(rpn_.size() * 2);
     std::vector<Expression::NodeId>& operands = operands_;
     operands.clear();
     auto pop = [&operands] {
@@ -149,7 +159,6 @@ Expression ShuntingYardParser::parse(std::string_view text) {
     if (operands.empty()) {
         throw EngineError(ErrorKind::Format, {}, "no expression");
     }
-    return tree;
 }
 
 }  // namespace numbrix::expression
