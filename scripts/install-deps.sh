@@ -19,8 +19,9 @@ packages=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-dialogs
   qml6-module-qttest qml6-module-qtwebview qt6-webview-plugins qml6-module-qtwebengine
-  # headless display for GUI tests and screenshots
-  xvfb xauth xdotool x11-utils fonts-dejavu-core
+  # headless display for GUI tests and screenshots; the X damage and test
+  # extensions for measuring the program as users run it
+  xvfb xauth xdotool x11-utils fonts-dejavu-core libxdamage-dev libxtst-dev
   # end-to-end tests over the accessibility bus (AT-SPI)
   at-spi2-core python3-pyatspi dbus-daemon
   # the Debian package and its checks (dpkg-shlibdeps, desktop entry, AppStream)

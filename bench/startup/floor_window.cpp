@@ -2,7 +2,8 @@
 // The reference programs of the start-up benchmark: a window showing one
 // rectangle, and (built with FLOOR_WEB_VIEW) the same window prepared for a
 // web view the usual way: QtWebView linked and initialised before the
-// application object. Prints the same first-frame line as quantora.
+// application object. Prints the same first-frame line as quantora. Any key
+// switches the rectangle's colour, the least a window can do for a key.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -31,8 +32,14 @@ int main(int argc, char* argv[]) {
     window.setColor(Qt::white);
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nRectangle { width: 200; height: 100; color: \"#FF9800\" }",
-                      QUrl());
+    component.setData(
+        "import QtQuick\n"
+        "Rectangle {\n"
+        "    property bool pressed: false\n"
+        "    width: 200; height: 100; color: pressed ? \"#3366CC\" : \"#FF9800\"\n"
+        "    Keys.onPressed: pressed = !pressed\n"
+        "}",
+        QUrl());
     auto* rectangle = qobject_cast<QQuickItem*>(component.create());
     if (rectangle == nullptr) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -40,6 +47,7 @@ int main(int argc, char* argv[]) {
     }
     rectangle->setParent(window.contentItem());
     rectangle->setParentItem(window.contentItem());
+    rectangle->forceActiveFocus();
     bool reported = false;
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,

@@ -1,141 +1,166 @@
 // SPDX-License-Identifier: MIT
-// Start-up to the first presented frame and private memory (RssAnon) at that
-// moment and once settled (a second later), for quantora and for two floors on
-// the same scene graph. Each iteration starts a fresh process offscreen and
-// ends it after the frame.
+// Start-up of quantora against two floors on the same software scene graph,
+// all measured in this run: a bare Qt Quick window with one rectangle, and the
+// same window prepared for a web view the usual way. Each iteration starts a
+// fresh process (after one warm-up start) and ends it after measuring.
+//
+// x11/...: what users see. A private Xvfb with a D-Bus session bus, the
+// program started as a user starts it and watched from outside through X
+// damage events: window mapped, first paint (first content that is not one
+// flat colour), private memory (RssAnon) then and a second later, and key to
+// screen (an XTEST key press to the window's next damage).
+// offscreen/...: the offscreen platform and the program's own first-frame
+// report; it hides everything the X server and OpenGL integration cost.
 #include <benchmark/benchmark.h>
 
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
-
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "private_desktop.h"
+#include "startup_runs.h"
+
 namespace {
 
-struct Sample {
-    double seconds = 0;
-    double rssAnonMiB = 0;
-    double settledRssAnonMiB = 0;
-    bool ok = false;
-};
+using numbrix::bench::StartSample;
 
-double rssAnonMiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
+constexpr int kKeysPerStart = 20;
+
+std::unique_ptr<numbrix::test::PrivateDesktop> desktop;
+
+double median(std::vector<double> values) {
+    if (values.empty()) {
         return 0;
     }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("RssAnon:")) {
-            const QByteArray kib = line.mid(8).trimmed().split(' ').value(0);
-            return kib.toDouble() / 1024.0;
-        }
-    }
-    return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
-Sample runOnce(const QString& program, const QStringList& arguments) {
-    QTemporaryDir documents;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-               env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")));
-    env.insert(QStringLiteral("NUMBRIX_DOCUMENTS_DIR"), documents.path());
-    env.insert(QStringLiteral("QT_LOGGING_RULES"),
-               QStringLiteral("numbrix.host.window.debug=true"));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setProgram(program);
-    process.setArguments(arguments);
+struct Figures {
+    double mappedMs = 0;
+    double firstFrameMs = 0;
+    double rssAnonMiB = 0;
+    double settledRssAnonMiB = 0;
+    double keyMs = 0;
+    double firstKeyMs = 0;
+};
 
-    Sample sample;
-    QElapsedTimer clock;
-    clock.start();
-    process.start();
-    QByteArray err;
-    QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired() && process.state() != QProcess::NotRunning) {
-        process.waitForReadyRead(5);
-        err += process.readAllStandardError();
-        if (err.contains("first frame presented")) {
-            sample.seconds = clock.nsecsElapsed() / 1e9;
-            sample.rssAnonMiB = rssAnonMiB(process.processId());
-            sample.ok = true;
-            process.waitForFinished(1000);  // let it settle (it keeps running)
-            sample.settledRssAnonMiB = rssAnonMiB(process.processId());
-            break;
+// Medians by "platform/program", for the ratios and the closing table.
+std::map<std::string, Figures> results;
+
+Figures medians(const std::vector<StartSample>& samples) {
+    auto of = [&](auto field) {
+        std::vector<double> values;
+        for (const StartSample& s : samples) {
+            values.push_back(field(s));
+        }
+        return median(values);
+    };
+    Figures f;
+    f.mappedMs = of([](const StartSample& s) { return s.mappedMs; });
+    f.firstFrameMs = of([](const StartSample& s) { return s.firstFrameMs; });
+    f.rssAnonMiB = of([](const StartSample& s) { return s.rssAnonMiB; });
+    f.settledRssAnonMiB = of([](const StartSample& s) { return s.settledRssAnonMiB; });
+    std::vector<double> keys;
+    std::vector<double> firstKeys;
+    for (const StartSample& s : samples) {
+        keys.insert(keys.end(), s.keyToScreenMs.begin(), s.keyToScreenMs.end());
+        if (!s.keyToScreenMs.empty()) {
+            firstKeys.push_back(s.keyToScreenMs.front());
         }
     }
-    process.terminate();
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return sample;
+    f.keyMs = median(keys);
+    f.firstKeyMs = median(firstKeys);
+    return f;
 }
 
-// Medians of each program, for the ratios printed with quantora's figures.
-std::map<std::string, Sample> medians;
-
-void measure(benchmark::State& state, const std::string& name, const QString& program,
-             const QStringList& arguments) {
-    std::vector<Sample> samples;
+void measure(benchmark::State& state, const std::string& platform, const std::string& name,
+             const QString& program) {
+    const bool onX11 = platform == "x11";
+    if (onX11 && !desktop) {
+        state.SkipWithError("no private X desktop (Xvfb, dbus-daemon) on this machine");
+        return;
+    }
+    auto startOnce = [&] {
+        return onX11 ? numbrix::bench::startOnX11(*desktop, program, kKeysPerStart)
+                     : numbrix::bench::startOffscreen(program);
+    };
+    startOnce();  // warm-up: file caches, font caches
+    std::vector<StartSample> samples;
     for (auto _ : state) {
-        const Sample sample = runOnce(program, arguments);
+        const StartSample sample = startOnce();
         if (!sample.ok) {
-            state.SkipWithError("no first frame");
+            state.SkipWithError(sample.failure.toStdString().c_str());
             return;
         }
-        state.SetIterationTime(sample.seconds);
+        state.SetIterationTime(sample.firstFrameMs / 1000.0);
         samples.push_back(sample);
     }
-    auto middle = [&](auto key) {
-        std::vector<double> values;
-        for (const Sample& s : samples) {
-            values.push_back(key(s));
-        }
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2];
-    };
-    Sample median{middle([](const Sample& s) { return s.seconds; }),
-                  middle([](const Sample& s) { return s.rssAnonMiB; }),
-                  middle([](const Sample& s) { return s.settledRssAnonMiB; }), true};
-    medians[name] = median;
-    state.counters["first_frame_ms_median"] = median.seconds * 1000;
-    state.counters["rss_anon_MiB_median"] = median.rssAnonMiB;
-    state.counters["rss_anon_settled_MiB_median"] = median.settledRssAnonMiB;
-    for (const char* floor : {"floor_bare", "floor_web_view"}) {
-        auto it = medians.find(floor);
-        if (name != floor && it != medians.end() && it->second.seconds > 0) {
-            state.counters[std::string("time_x_") + floor] = median.seconds / it->second.seconds;
-            if (it->second.rssAnonMiB > 0) {
-                state.counters[std::string("mem_x_") + floor] =
-                    median.rssAnonMiB / it->second.rssAnonMiB;
-            }
-        }
+    const Figures f = medians(samples);
+    results[platform + "/" + name] = f;
+    state.counters["first_paint_ms"] = f.firstFrameMs;
+    state.counters["rss_anon_MiB"] = f.rssAnonMiB;
+    state.counters["rss_settled_MiB"] = f.settledRssAnonMiB;
+    if (onX11) {
+        state.counters["mapped_ms"] = f.mappedMs;
+        state.counters["key_ms"] = f.keyMs;
+        state.counters["first_key_ms"] = f.firstKeyMs;
+    }
+    const auto floor = results.find(platform + "/floor_bare");
+    if (name != "floor_bare" && floor != results.end()) {
+        state.counters["paint_x_bare"] = f.firstFrameMs / floor->second.firstFrameMs;
+        state.counters["mem_x_bare"] = f.rssAnonMiB / floor->second.rssAnonMiB;
     }
 }
 
-void BM_FloorBareWindow(benchmark::State& state) {
-    measure(state, "floor_bare", QStringLiteral(FLOOR_PATH), {});
+void printTable() {
+    std::printf("\n%-26s %9s %11s %10s %10s %8s %9s %8s %8s\n", "median of the runs", "mapped",
+                "first paint", "RssAnon", "settled", "key", "first key", "paint x", "mem x");
+    for (const auto& [name, f] : results) {
+        const std::string platform = name.substr(0, name.find('/'));
+        const Figures& bare = results[platform + "/floor_bare"];
+        std::printf("%-26s %7.1fms %9.1fms %7.2fMiB %7.2fMiB %6.2fms %7.2fms %8.2f %8.2f\n",
+                    name.c_str(), f.mappedMs, f.firstFrameMs, f.rssAnonMiB, f.settledRssAnonMiB,
+                    f.keyMs, f.firstKeyMs, f.firstFrameMs / bare.firstFrameMs,
+                    f.rssAnonMiB / bare.rssAnonMiB);
+    }
+    std::printf("x11 is what users see; offscreen leaves out the display server.\n");
 }
-void BM_FloorWebViewWindow(benchmark::State& state) {
-    measure(state, "floor_web_view", QStringLiteral(FLOOR_WEB_VIEW_PATH), {});
-}
-void BM_Quantora(benchmark::State& state) {
-    measure(state, "quantora", QStringLiteral(QUANTORA_PATH), {});
-}
-
-// Registered in this order so the floors exist when quantora's ratios are made.
-BENCHMARK(BM_FloorBareWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorWebViewWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Quantora)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    desktop = std::make_unique<numbrix::test::PrivateDesktop>();
+    if (!desktop->isRunning()) {
+        std::printf("X11 figures skipped: %s\n", qPrintable(desktop->problem()));
+        desktop.reset();
+    }
+    const std::pair<const char*, const char*> programs[] = {
+        {"floor_bare", FLOOR_PATH},
+        {"floor_web_view", FLOOR_WEB_VIEW_PATH},
+        {"quantora", QUANTORA_PATH},
+    };
+    // Floors first on each platform, so quantora's ratios have them.
+    for (const std::string platform : {"x11", "offscreen"}) {
+        for (const auto& [name, path] : programs) {
+            const QString program = QString::fromUtf8(path);
+            benchmark::RegisterBenchmark(
+                (platform + "/" + name).c_str(),
+                [platform, name = std::string(name), program](benchmark::State& s) {
+                    measure(s, platform, name, program);
+                })
+                ->UseManualTime()
+                ->Iterations(8)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    printTable();
+    benchmark::Shutdown();
+    desktop.reset();
+    return 0;
+}

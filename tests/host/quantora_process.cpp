@@ -7,9 +7,21 @@
 
 namespace numbrix::test {
 
-QuantoraProcess::QuantoraProcess(const QString& program, const QString& documentsDir) {
+namespace {
+
+QProcessEnvironment offscreen() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+}  // namespace
+
+QuantoraProcess::QuantoraProcess(const QString& program, const QString& documentsDir)
+    : QuantoraProcess(program, documentsDir, offscreen()) {}
+
+QuantoraProcess::QuantoraProcess(const QString& program, const QString& documentsDir,
+                                 QProcessEnvironment env) {
     env.insert(QStringLiteral("NUMBRIX_DOCUMENTS_DIR"), documentsDir);
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("numbrix.*.debug=true"));
     process_.setProcessEnvironment(env);

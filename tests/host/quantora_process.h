@@ -3,16 +3,20 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 namespace numbrix::test {
 
-// One run of quantora, offscreen, with the start-up trace switched on and the
-// Documents folder pointed at `documentsDir`.
+// One run of quantora with the start-up trace switched on and the Documents
+// folder pointed at `documentsDir`: offscreen, or in `environment` (a
+// private X desktop's, say).
 class QuantoraProcess {
 public:
     QuantoraProcess(const QString& program, const QString& documentsDir);
+    QuantoraProcess(const QString& program, const QString& documentsDir,
+                    QProcessEnvironment environment);
 
     void start(const QStringList& arguments);
     // Waits until stderr holds a line containing `text`; false on timeout or
@@ -28,6 +32,7 @@ public:
     // The running process's memory map (/proc/PID/maps): which libraries
     // it has loaded so far.
     QByteArray memoryMaps() const;
+    qint64 processId() const { return process_.processId(); }
 
 private:
     void drain();

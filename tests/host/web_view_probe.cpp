@@ -3,7 +3,8 @@
 // application object), checks that the web engine is not loaded yet, then
 // opens a local page in a QtWebView WebView through the host's web-view
 // service and reports what the window shows. Exit code 0 when the page was
-// drawn; one line per step on stdout for the test to read. With
+// drawn; one line per step on stdout for the test to read (whether the web
+// engine and Mesa's OpenGL driver are loaded before the page). With
 // --hide-modules the engine has no import paths, as on a machine without the
 // QtWebView package.
 #include <QElapsedTimer>
@@ -24,9 +25,19 @@
 
 namespace {
 
-bool webEngineLoaded() {
+QByteArray memoryMaps() {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+bool webEngineLoaded() {
+    return memoryMaps().contains("libQt6WebEngineCore");
+}
+
+// Mesa's OpenGL driver, which an OpenGL context loads on X11.
+bool openGLDriverLoaded() {
+    const QByteArray maps = memoryMaps();
+    return maps.contains("_dri.so") || maps.contains("libGLX_mesa") || maps.contains("libLLVM");
 }
 
 void report(const char* line) {
@@ -56,6 +67,8 @@ int main(int argc, char* argv[]) {
     window.show();
     numbrix::host::HostWebView webView(engine);
     report(webEngineLoaded() ? "engine loaded at start" : "engine not loaded at start");
+    report(openGLDriverLoaded() ? "OpenGL driver loaded at start"
+                                : "OpenGL driver not loaded at start");
     if (!webView.prepare()) {
         report("web view not available");
         return 1;

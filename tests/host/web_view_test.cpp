@@ -11,6 +11,10 @@
 
 #include <unistd.h>
 
+#ifdef NUMBRIX_HAVE_DESKTOP_SESSION
+#include "private_desktop.h"
+#endif
+
 namespace {
 
 struct ProbeRun {
@@ -19,9 +23,13 @@ struct ProbeRun {
     QString err;
 };
 
-ProbeRun runProbe(const QStringList& arguments) {
+QProcessEnvironment offscreen() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+ProbeRun runProbe(const QStringList& arguments, QProcessEnvironment env = offscreen()) {
     if (geteuid() == 0) {
         // Chromium refuses to run its sandbox as root (test machines only).
         env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--no-sandbox"));
@@ -41,23 +49,44 @@ ProbeRun runProbe(const QStringList& arguments) {
     return run;
 }
 
-TEST(WebView, EngineLoadsWithTheFirstPageAndDrawsIt) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+QString writeBluePage(const QTemporaryDir& dir) {
     const QString page = dir.filePath(QStringLiteral("page.html"));
-    {
-        QFile file(page);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QFile file(page);
+    if (file.open(QIODevice::WriteOnly)) {
         file.write("<html><body style=\"margin:0;background:#3366cc\"></body></html>");
     }
+    return QUrl::fromLocalFile(page).toString();
+}
 
-    const ProbeRun run = runProbe({QUrl::fromLocalFile(page).toString()});
+void expectDrawnLazily(const ProbeRun& run) {
     const QString& out = run.out;
     ASSERT_EQ(run.exitCode, 0) << out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("engine not loaded at start"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("OpenGL driver not loaded at start")))
+        << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("engine loaded by prepare"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("page drawn, centre #3366cc"))) << out.toStdString();
 }
+
+TEST(WebView, EngineLoadsWithTheFirstPageAndDrawsIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    expectDrawnLazily(runProbe({writeBluePage(dir)}));
+}
+
+#ifdef NUMBRIX_HAVE_DESKTOP_SESSION
+// On X11 the shared OpenGL context the web engine needs is made when the page
+// is prepared, on the GUI thread; nothing of OpenGL is loaded before.
+TEST(WebView, OnX11TheSharedContextIsMadeWithTheFirstPage) {
+    const numbrix::test::PrivateDesktop desktop;
+    if (!desktop.isRunning()) {
+        GTEST_SKIP() << desktop.problem().toStdString();
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    expectDrawnLazily(runProbe({writeBluePage(dir)}, desktop.environment()));
+}
+#endif
 
 TEST(WebView, MissingModuleIsReportedAsUnavailable) {
     const ProbeRun run =

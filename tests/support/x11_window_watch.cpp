@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+#include "x11_window_watch.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+
+namespace numbrix::test {
+
+X11WindowWatch::X11WindowWatch(const QString& display) {
+    // A server that has just announced its display may not take clients yet.
+    QDeadlineTimer deadline(5000);
+    while ((display_ = XOpenDisplay(display.toLocal8Bit().constData())) == nullptr &&
+           !deadline.hasExpired()) {
+        QThread::msleep(20);
+    }
+    if (display_ == nullptr) {
+        return;
+    }
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    int opcode = 0;
+    if (!XDamageQueryExtension(display_, &damageEventBase_, &errorBase) ||
+        !XTestQueryExtension(display_, &opcode, &errorBase, &major, &minor)) {
+        XCloseDisplay(display_);
+        display_ = nullptr;
+        return;
+    }
+    // Map notifications of every top-level window.
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XFlush(display_);
+}
+
+X11WindowWatch::~X11WindowWatch() {
+    if (display_ != nullptr) {
+        XCloseDisplay(display_);
+    }
+}
+
+bool X11WindowWatch::nextEvent(int timeoutMs, void* event) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (XPending(display_) == 0) {
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0) {
+            return false;
+        }
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        ::poll(&connection, 1, static_cast<int>(left));
+    }
+    XNextEvent(display_, static_cast<XEvent*>(event));
+    return true;
+}
+
+bool X11WindowWatch::windowHasContent() {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, window_, &attributes) == 0 || attributes.width <= 0 ||
+        attributes.height <= 0) {
+        return false;
+    }
+    XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return false;
+    }
+    const unsigned long first = XGetPixel(image, 0, 0);
+    bool varied = false;
+    for (int y = 0; y < attributes.height && !varied; y += 2) {
+        for (int x = 0; x < attributes.width; x += 2) {
+            if (XGetPixel(image, x, y) != first) {
+                varied = true;
+                break;
+            }
+        }
+    }
+    XDestroyImage(image);
+    return varied;
+}
+
+X11WindowWatch::FirstContent X11WindowWatch::waitForFirstContent(const QElapsedTimer& clock,
+                                                                 int timeoutMs) {
+    FirstContent seen;
+    QDeadlineTimer deadline(timeoutMs);
+    XEvent event{};
+    while (nextEvent(static_cast<int>(qMax<qint64>(0, deadline.remainingTime())), &event)) {
+        if (event.type == MapNotify && window_ == 0 && !event.xmap.override_redirect) {
+            seen.mappedNs = clock.nsecsElapsed();
+            window_ = event.xmap.window;
+            damage_ = XDamageCreate(display_, window_, XDamageReportNonEmpty);
+            XSync(display_, False);
+        } else if (event.type == damageEventBase_ + XDamageNotify && window_ != 0) {
+            const qint64 at = clock.nsecsElapsed();
+            XDamageSubtract(display_, damage_, 0, 0);
+            if (windowHasContent()) {
+                seen.contentNs = at;
+                return seen;
+            }
+        }
+    }
+    return seen;
+}
+
+void X11WindowWatch::focusWindow() {
+    if (window_ == 0) {
+        return;
+    }
+    XWarpPointer(display_, 0, window_, 0, 0, 0, 0, 20, 20);
+    XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
+void X11WindowWatch::pressAndRelease(unsigned long keysym) {
+    const KeyCode code = XKeysymToKeycode(display_, keysym);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+}
+
+qint64 X11WindowWatch::keyToDamage(unsigned long keysym, int timeoutMs) {
+    if (window_ == 0) {
+        return -1;
+    }
+    XEvent event{};
+    while (XPending(display_) > 0) {  // forget older damage
+        XNextEvent(display_, &event);
+    }
+    XDamageSubtract(display_, damage_, 0, 0);
+    QElapsedTimer clock;
+    clock.start();
+    pressAndRelease(keysym);
+    XFlush(display_);
+    QDeadlineTimer deadline(timeoutMs);
+    while (nextEvent(static_cast<int>(qMax<qint64>(0, deadline.remainingTime())), &event)) {
+        if (event.type == damageEventBase_ + XDamageNotify) {
+            const qint64 at = clock.nsecsElapsed();
+            XDamageSubtract(display_, damage_, 0, 0);
+            return at;
+        }
+    }
+    return -1;
+}
+
+void X11WindowWatch::typeKeys(const std::vector<unsigned long>& keysyms) {
+    for (unsigned long keysym : keysyms) {
+        pressAndRelease(keysym);
+    }
+    XFlush(display_);
+}
+
+bool X11WindowWatch::waitUntilQuiet(int quietMs, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    XEvent event{};
+    while (!deadline.hasExpired()) {
+        if (!nextEvent(quietMs, &event)) {
+            return true;  // nothing for quietMs
+        }
+        if (event.type == damageEventBase_ + XDamageNotify) {
+            XDamageSubtract(display_, damage_, 0, 0);
+        }
+    }
+    return false;
+}
+
+}  // namespace numbrix::test

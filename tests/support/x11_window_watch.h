@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <vector>
+
+struct _XDisplay;  // Xlib's Display, kept out of the users' includes
+
+namespace numbrix::test {
+
+// Watches, from outside, what a program shows on an X display: when its
+// window is mapped, when the window first holds drawn content (not one flat
+// colour), and how long after a key press it changes again. It connects as a
+// separate client, so it sees what the X server has, not what the program
+// believes it has drawn. Keys are sent with the XTEST extension.
+class X11WindowWatch {
+public:
+    explicit X11WindowWatch(const QString& display);
+    ~X11WindowWatch();
+    X11WindowWatch(const X11WindowWatch&) = delete;
+    X11WindowWatch& operator=(const X11WindowWatch&) = delete;
+
+    bool isConnected() const { return display_ != nullptr; }
+
+    struct FirstContent {
+        qint64 mappedNs = -1;   // since `clock` started; -1 when not seen
+        qint64 contentNs = -1;  // the first damage after which the window is not blank
+    };
+    // Waits for the next top-level window to be mapped and to show content.
+    FirstContent waitForFirstContent(const QElapsedTimer& clock, int timeoutMs);
+
+    // Gives the watched window the keyboard focus and the pointer.
+    void focusWindow();
+    // Presses and releases the key for `keysym`; the nanoseconds until the
+    // window's next damage, or -1 when nothing changed within `timeoutMs`.
+    qint64 keyToDamage(unsigned long keysym, int timeoutMs);
+    // Presses and releases each key without waiting for the screen.
+    void typeKeys(const std::vector<unsigned long>& keysyms);
+    // Waits until the window has not changed for `quietMs`; false on timeout.
+    bool waitUntilQuiet(int quietMs, int timeoutMs);
+
+private:
+    bool nextEvent(int timeoutMs, void* event);
+    bool windowHasContent();
+    void pressAndRelease(unsigned long keysym);
+
+    ::_XDisplay* display_ = nullptr;
+    unsigned long window_ = 0;
+    unsigned long damage_ = 0;
+    int damageEventBase_ = 0;
+};
+
+}  // namespace numbrix::test
