@@ -11,6 +11,7 @@
 // screen (an XTEST key press to the window's next damage).
 // offscreen/...: the offscreen platform and the program's own first-frame
 // report; it hides everything the X server and OpenGL integration cost.
+// NUMBRIX_BENCH_OTHER_QUANTORA=path adds another build of quantora.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +20,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <QString>
+
+#include <QString>
 
 #include "private_desktop.h"
 #include "startup_runs.h"
@@ -139,18 +144,23 @@ int main(int argc, char** argv) {
         std::printf("X11 figures skipped: %s\n", qPrintable(desktop->problem()));
         desktop.reset();
     }
-    const std::pair<const char*, const char*> programs[] = {
-        {"floor_bare", FLOOR_PATH},
-        {"floor_web_view", FLOOR_WEB_VIEW_PATH},
-        {"quantora", QUANTORA_PATH},
+    std::vector<std::pair<std::string, QString>> programs = {
+        {"floor_bare", QStringLiteral(FLOOR_PATH)},
+        {"floor_web_view", QStringLiteral(FLOOR_WEB_VIEW_PATH)},
+        {"quantora", QStringLiteral(QUANTORA_PATH)},
     };
+    // Another build of quantora (an earlier commit, say) measured in the same
+    // run, for before-and-after figures.
+    const QString other = qEnvironmentVariable("NUMBRIX_BENCH_OTHER_QUANTORA");
+    if (!other.isEmpty()) {
+        programs.insert(programs.begin() + 2, {"quantora_other", other});
+    }
     // Floors first on each platform, so quantora's ratios have them.
     for (const std::string platform : {"x11", "offscreen"}) {
-        for (const auto& [name, path] : programs) {
-            const QString program = QString::fromUtf8(path);
+        for (const auto& [name, program] : programs) {
             benchmark::RegisterBenchmark(
                 (platform + "/" + name).c_str(),
-                [platform, name = std::string(name), program](benchmark::State& s) {
+                [platform, name = name, program = program](benchmark::State& s) {
                     measure(s, platform, name, program);
                 })
                 ->UseManualTime()
