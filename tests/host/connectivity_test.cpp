@@ -20,16 +20,16 @@ TEST(NetworkManagerKinds, StatesAndPrimaryConnectionTypes) {
         std::optional<QStringList> kinds;
     };
     const Case cases[] = {
-        {10, "802-3-ethernet", {"none"}},  // asleep
-        {20, "", {"none"}},                // disconnected
-        {70, "802-3-ethernet", {"ethernet"}},
-        {70, "802-11-wireless", {"wifi"}},
-        {60, "gsm", {"mobile"}},
-        {70, "cdma", {"mobile"}},
-        {70, "bluetooth", {"bluetooth"}},
-        {70, "vpn", {"vpn"}},
-        {50, "bridge", {"other"}},
-        {40, "", {"other"}},  // connecting: not known to be offline
+        {10, "802-3-ethernet", QStringList{"none"}},  // asleep
+        {20, "", QStringList{"none"}},                // disconnected
+        {70, "802-3-ethernet", QStringList{"ethernet"}},
+        {70, "802-11-wireless", QStringList{"wifi"}},
+        {60, "gsm", QStringList{"mobile"}},
+        {70, "cdma", QStringList{"mobile"}},
+        {70, "bluetooth", QStringList{"bluetooth"}},
+        {70, "vpn", QStringList{"vpn"}},
+        {50, "bridge", QStringList{"other"}},
+        {40, "", QStringList{"other"}},  // connecting: not known to be offline
         {0, "802-3-ethernet", std::nullopt},  // unknown: no answer
     };
     for (const Case& c : cases) {
