@@ -6,6 +6,11 @@
 // iteration types "5" after an expression of about N keys and takes it back
 // with backspace: two presses, two frames. The same two presses on the
 // controller alone are the reference.
+//
+// The long session: the calculation "5-1=" (four keys, a frame after each)
+// with 0, 1 000 and 10 000 history lines already on the display, private
+// memory (RssAnon) after each, the memory the history took per line, and at
+// the end the time of a key with the longest history against the empty one.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -17,12 +22,16 @@
 #include <QQuickWindow>
 #include <QStringList>
 
+#include <QFile>
+
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 
 #include "app/core/controller_factory.h"
 #include "app/main/app_fonts.h"
+#include "app/main/tinted_icon_provider.h"
 
 namespace {
 
@@ -119,6 +128,68 @@ void controllerOnly(benchmark::State& state, const ScreenKind& kind) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 
+double rssAnonMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("RssAnon:")) {
+            return line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    return 0;
+}
+
+const QStringList kCalculation = {QStringLiteral("5"), QStringLiteral("-"), QStringLiteral("1"),
+                                  QStringLiteral("=")};
+
+// Milliseconds per key by screen kind and history length, for the closing ratios.
+std::map<std::string, std::map<int, double>> gKeyMs;
+
+void sessionCalculation(benchmark::State& state, const ScreenKind& kind) {
+    ScreenWindow& entry = screenWindow(kind);
+    QMetaObject::invokeMethod(entry.controller, "onButtonClick", Q_ARG(QString, "AC"));
+    entry.window->grabWindow();
+    const double before = rssAnonMiB();
+    const int lines = static_cast<int>(state.range(0));
+    for (int i = 0; i < lines / 2; ++i) {
+        for (const QString& label : kCalculation) {
+            QMetaObject::invokeMethod(entry.controller, "onButtonClick", Q_ARG(QString, label));
+        }
+    }
+    entry.window->grabWindow();  // the display takes the whole history in
+    const double withHistory = rssAnonMiB();
+
+    QElapsedTimer timer;
+    qint64 totalNs = 0;
+    for (auto _ : state) {
+        timer.start();
+        for (const QString& label : kCalculation) {
+            press(entry, label);
+            const QImage frame = entry.window->grabWindow();
+            benchmark::DoNotOptimize(frame.constBits());
+        }
+        totalNs += timer.nsecsElapsed();
+    }
+    const double keyMs = static_cast<double>(totalNs) / 1e6 /
+                         static_cast<double>(state.iterations() * kCalculation.size());
+    gKeyMs[kind.type][lines] = keyMs;
+    state.SetItemsProcessed(state.iterations() * kCalculation.size());
+    state.counters["ms_per_key"] = keyMs;
+    state.counters["rss_anon_MiB"] = rssAnonMiB();
+    if (lines > 0) {
+        state.counters["history_bytes_per_line"] = (withHistory - before) * 1024 * 1024 / lines;
+    }
+}
+
+void StandardLongSession(benchmark::State& state) {
+    sessionCalculation(state, kStandard);
+}
+void ScientificLongSession(benchmark::State& state) {
+    sessionCalculation(state, kScientific);
+}
+
 void StandardKeyToFrame(benchmark::State& state) {
     keyToFrame(state, kStandard);
 }
@@ -136,6 +207,36 @@ BENCHMARK(StandardControllerOnly)->Arg(0)->Arg(40)->Arg(200)->Unit(benchmark::kM
 BENCHMARK(StandardKeyToFrame)->Arg(0)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScientificControllerOnly)->Arg(0)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScientificKeyToFrame)->Arg(0)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
+// A fixed number of calculations, so each history grows by the same 100 lines.
+BENCHMARK(StandardLongSession)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ScientificLongSession)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+
+void printSessionRatios() {
+    for (const auto& [kind, byLength] : gKeyMs) {
+        const auto empty = byLength.find(0);
+        if (empty == byLength.end() || empty->second <= 0) {
+            continue;
+        }
+        for (const auto& [lines, ms] : byLength) {
+            if (lines > 0) {
+                std::printf(
+                    "%s: a key with %d history lines takes x %.2f the time of one with "
+                    "an empty history\n",
+                    kind.c_str(), lines, ms / empty->second);
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -150,9 +251,12 @@ int main(int argc, char** argv) {
     numbrix::loadAppFonts();
     auto engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->addImageProvider(QString::fromLatin1(numbrix::kTintedIconProviderId),
+                             new numbrix::TintedIconProvider);
     gEngine = engine.get();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    printSessionRatios();
     benchmark::Shutdown();
     for (auto& [kind, entry] : gWindows) {
         delete entry.screen;

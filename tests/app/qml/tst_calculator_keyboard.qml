@@ -74,8 +74,8 @@ Item {
             const other = data.kind === "scientific" ? standard : scientific
             type(multiplyKeys)
             compare(target.result, "36")
-            compare(target.history, ["12×3", "= 36"])
-            compare(other.history, [], "the other calculator is not touched")
+            compare(target.history.lines, ["12×3", "= 36"])
+            compare(other.history.lines, [], "the other calculator is not touched")
             const screen = data.kind === "scientific" ? CalculatorScreens.scientific
                                                       : CalculatorScreens.standard
             compare(findChild(screen, "resultLine").text, "36")
@@ -130,14 +130,14 @@ Item {
             type(multiplyKeys.concat([{ key: Qt.Key_7 }]))
             keyClick(Qt.Key_Escape)
             compare(target.expression, "")
-            compare(target.history.length, 2, "the first Escape keeps the history")
+            compare(target.history.count, 2, "the first Escape keeps the history")
             keyClick(Qt.Key_Escape)
-            compare(target.history, [], "a second Escape clears the history")
+            compare(target.history.lines, [], "a second Escape clears the history")
 
             type(multiplyKeys.concat([{ key: Qt.Key_7 }]))
             keyClick(Qt.Key_Delete)
             compare(target.expression, "")
-            compare(target.history, [], "Delete always clears the history")
+            compare(target.history.lines, [], "Delete always clears the history")
         }
 
         function test_keysIgnored_data() {

@@ -63,13 +63,28 @@ Item {
             return findChild(screen, name)
         }
 
-        // The history lines the display shows, oldest first.
+        // The history lines the display shows, oldest first (all of them in
+        // view in the tests that use this).
         function historyLines(screen) {
-            const repeater = findChild(screen, "historyLines")
+            const view = findChild(screen, "display")
+            waitForRendering(view)
             const lines = []
-            for (let i = 0; i < repeater.count; ++i)
-                lines.push(repeater.itemAt(i).text)
+            for (let i = 0; i < view.count; ++i) {
+                const item = view.itemAtIndex(i)
+                lines.push(item ? item.text : "<no item>")
+            }
             return lines
+        }
+
+        // The history items that exist, wherever they are.
+        function builtHistoryItems(view) {
+            const items = []
+            const children = view.contentItem.children
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i].objectName === "historyLine" && children[i].visible)
+                    items.push(children[i])
+            }
+            return items
         }
 
         function test_multiplyAndEquals_data() {
@@ -129,18 +144,46 @@ Item {
             for (let i = 0; i < 12; ++i)
                 click(screen, ["9", "×", "9", "="])
             const display = findChild(screen, "display")
-            const repeater = findChild(screen, "historyLines")
             click(screen, ["5"])
             waitForRendering(screen)
             verify(display.contentHeight > display.height, "the history overflows the display")
-            for (const item of [repeater.itemAt(repeater.count - 1),
-                                line(screen, "expressionLine"), line(screen, "resultLine")]) {
+            const newest = display.itemAtIndex(display.count - 1)
+            verify(newest, "the newest line exists")
+            for (const item of [newest, line(screen, "expressionLine"),
+                                line(screen, "resultLine")]) {
                 const top = item.mapToItem(display, 0, 0).y
                 verify(top >= 0 && top + item.height <= display.height + 0.5,
                        item.text + " is in view")
             }
-            const newest = repeater.itemAt(repeater.count - 1)
             compare(newest.text, "= 81")
+        }
+
+        function test_longHistoryBuildsOnlyTheLinesInView() {
+            const screen = makeScreen("standard")
+            const calculator = screen.controller
+            for (let i = 1; i <= 300; ++i) {
+                for (const label of String(i) + "+1=")
+                    calculator.onButtonClick(label)
+            }
+            const display = findChild(screen, "display")
+            waitForRendering(screen)
+            compare(display.count, 600)
+            const built = builtHistoryItems(display).length
+            verify(built > 0 && built < 60, built + " history items exist for 600 lines")
+            compare(display.itemAtIndex(display.count - 1).text, "= 301",
+                    "the newest line is in view")
+
+            // Scrolled to the top, the oldest lines are built and shown.
+            display.positionViewAtBeginning()
+            waitForRendering(screen)
+            compare(display.itemAtIndex(0).text, "1+1")
+            compare(display.itemAtIndex(1).text, "= 2")
+            verify(builtHistoryItems(display).length < 60)
+
+            // A new calculation brings the view back to the end.
+            click(screen, ["2", "+", "2", "="])
+            tryVerify(() => display.itemAtIndex(display.count - 1) !== null
+                      && display.itemAtIndex(display.count - 1).text === "= 4")
         }
 
         function test_secondFunctionAndDegreeKeys() {

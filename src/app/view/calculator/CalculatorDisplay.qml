@@ -2,10 +2,14 @@
 import QtQuick
 import Numbrix
 
-// History, expression and result, right-aligned and laid out from the bottom;
-// whenever the text grows the view scrolls to its end, so the newest lines
-// stay in view. Older history is reached by scrolling up.
-Flickable {
+// History, expression and result, right-aligned and laid out from the bottom.
+// The history is a list view over the controller's history model: only the
+// lines in sight (and a little beyond) exist as items, and a new calculation
+// adds two rows instead of rebuilding every line. The expression and the
+// result are the list's footer, so all of it scrolls as one column. Whenever a
+// line is added or the footer grows, the view goes to its end, so the newest
+// lines stay in view; older history is reached by scrolling up.
+ListView {
     id: display
 
     required property var controller
@@ -16,41 +20,41 @@ Flickable {
                                        : "= " + controller.result
 
     function showNewest() {
-        contentY = Math.max(0, contentHeight - height)
+        positionViewAtEnd()
     }
 
     clip: true
-    contentWidth: width
-    contentHeight: Math.max(height, lines.height)
     boundsBehavior: Flickable.StopAtBounds
-    onContentHeightChanged: showNewest()
-    onHeightChanged: showNewest()
+    reuseItems: true
+    // A short history sits at the bottom, above the keypad.
+    topMargin: Math.max(0, height - contentHeight)
+    model: controller.history
+    onCountChanged: Qt.callLater(showNewest)
+    onHeightChanged: Qt.callLater(showNewest)
     Accessible.role: Accessible.Pane
     Accessible.name: "Display"
 
-    Column {
-        id: lines
-        width: display.width
-        y: display.contentHeight - height
+    delegate: Text {
+        required property string line
+        objectName: "historyLine"
+        width: ListView.view.width
+        horizontalAlignment: Text.AlignRight
+        wrapMode: Text.WrapAnywhere
+        text: line
+        color: CalculatorStyle.historyText
+        font.family: CalculatorStyle.fontFamily
+        font.pixelSize: CalculatorStyle.historySize
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
 
-        Repeater {
-            objectName: "historyLines"
-            model: display.controller.history
-            delegate: Text {
-                required property string modelData
-                width: lines.width
-                horizontalAlignment: Text.AlignRight
-                wrapMode: Text.WrapAnywhere
-                text: modelData
-                color: CalculatorStyle.historyText
-                font.family: CalculatorStyle.fontFamily
-                font.pixelSize: CalculatorStyle.historySize
-            }
-        }
+    footer: Column {
+        width: display.width
+        onHeightChanged: Qt.callLater(display.showNewest)
 
         Text {
             objectName: "expressionLine"
-            width: lines.width
+            width: parent.width
             visible: !display.controller.resultShown
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
@@ -65,7 +69,7 @@ Flickable {
 
         Text {
             objectName: "resultLine"
-            width: lines.width
+            width: parent.width
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
             text: display.resultText

@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "app/core/controller_factory.h"
-#include "expression/evaluate_text.h"
-#include "numeric/number_text.h"
 #include "app/view/calculator/last_character.h"
 #include "app/view/calculator/standard_engine_text.h"
+#include "expression/evaluate_text.h"
+#include "numeric/number_text.h"
 
 namespace numbrix {
 
@@ -162,15 +162,11 @@ void CalculatorController::setResultShown(bool shown) {
 }
 
 void CalculatorController::appendHistory(const QString& calculation, const QString& value) {
-    history_ << calculation << (QStringLiteral("= ") + value);
-    emit historyChanged();
+    history_.appendCalculation(calculation, value);
 }
 
 void CalculatorController::clearHistory() {
-    if (!history_.isEmpty()) {
-        history_.clear();
-        emit historyChanged();
-    }
+    history_.clear();
 }
 
 }  // namespace numbrix

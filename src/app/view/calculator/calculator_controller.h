@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/core/controller.h"
+#include "app/view/calculator/history_list_model.h"
 
 namespace numbrix {
 
@@ -18,7 +19,9 @@ class CalculatorController : public Controller {
     Q_PROPERTY(QString expression READ expression NOTIFY expressionChanged)
     Q_PROPERTY(QString result READ result NOTIFY resultChanged)
     Q_PROPERTY(bool resultShown READ resultShown NOTIFY resultShownChanged)
-    Q_PROPERTY(QStringList history READ history NOTIFY historyChanged)
+    // Grows by appends only (see HistoryListModel); the same object for the
+    // controller's whole life.
+    Q_PROPERTY(numbrix::HistoryListModel* history READ historyModel CONSTANT)
 
 public:
     using Controller::Controller;
@@ -26,7 +29,8 @@ public:
     const QString& expression() const { return expression_; }
     const QString& result() const { return result_; }
     bool resultShown() const { return resultShown_; }
-    const QStringList& history() const { return history_; }
+    const QStringList& history() const { return history_.lines(); }
+    HistoryListModel* historyModel() { return &history_; }
 
     // Applies one key, given by its label ("7", "×", "⌫", "=", "AC", ...).
     Q_INVOKABLE void onButtonClick(const QString& label);
@@ -39,7 +43,6 @@ signals:
     void expressionChanged();
     void resultChanged();
     void resultShownChanged();
-    void historyChanged();
 
 private:
     void typeLabel(const QString& label);
@@ -52,7 +55,7 @@ private:
     QString expression_;
     QString result_;
     bool resultShown_ = false;
-    QStringList history_;
+    HistoryListModel history_{this};
 };
 
 }  // namespace numbrix

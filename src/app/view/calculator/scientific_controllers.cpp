@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "app/core/controller_factory.h"
-#include "expression/evaluate_text.h"
-#include "numeric/number_text.h"
 #include "app/view/calculator/last_character.h"
 #include "app/view/calculator/plain_exponent_numbers.h"
 #include "app/view/calculator/scientific_format.h"
 #include "app/view/calculator/scientific_prepare.h"
+#include "expression/evaluate_text.h"
+#include "numeric/number_text.h"
 
 namespace numbrix {
 
@@ -77,9 +77,8 @@ void ScientificControllers::onButtonClick(const QString& label) {
         return;
     }
     if (label == u"AC" || label == u"C") {
-        if (label == u"AC" && !history_.isEmpty()) {
+        if (label == u"AC") {
             history_.clear();
-            emit historyChanged();
         }
         clearExpression();
         setResult({});
@@ -202,8 +201,7 @@ void ScientificControllers::calculate() {
         setResultShown(true);
         return;
     }
-    history_ << expression_ << (QStringLiteral("= ") + value);
-    emit historyChanged();
+    history_.appendCalculation(expression_, value);
     setResult(value);
     continueFromResult(value);
     setResultShown(true);

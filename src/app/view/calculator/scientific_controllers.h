@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/core/controller.h"
+#include "app/view/calculator/history_list_model.h"
 
 namespace numbrix {
 
@@ -22,7 +23,9 @@ class ScientificControllers : public Controller {
     Q_PROPERTY(QString expression READ expression NOTIFY expressionChanged)
     Q_PROPERTY(QString result READ result NOTIFY resultChanged)
     Q_PROPERTY(bool resultShown READ resultShown NOTIFY resultShownChanged)
-    Q_PROPERTY(QStringList history READ history NOTIFY historyChanged)
+    // Grows by appends only (see HistoryListModel); the same object for the
+    // controller's whole life.
+    Q_PROPERTY(numbrix::HistoryListModel* history READ historyModel CONSTANT)
     Q_PROPERTY(bool isDegree READ isDegree NOTIFY isDegreeChanged)
     Q_PROPERTY(bool isSecondFunction READ isSecondFunction NOTIFY isSecondFunctionChanged)
 
@@ -32,7 +35,8 @@ public:
     const QString& expression() const { return expression_; }
     const QString& result() const { return result_; }
     bool resultShown() const { return resultShown_; }
-    const QStringList& history() const { return history_; }
+    const QStringList& history() const { return history_.lines(); }
+    HistoryListModel* historyModel() { return &history_; }
     bool isDegree() const { return isDegree_; }
     bool isSecondFunction() const { return isSecondFunction_; }
 
@@ -46,7 +50,6 @@ signals:
     void expressionChanged();
     void resultChanged();
     void resultShownChanged();
-    void historyChanged();
     void isDegreeChanged();
     void isSecondFunctionChanged();
 
@@ -81,7 +84,7 @@ private:
     bool resultShown_ = false;
     bool isDegree_ = true;
     bool isSecondFunction_ = false;
-    QStringList history_;
+    HistoryListModel history_{this};
     std::optional<ResultSpan> resultSpan_;
 };
 

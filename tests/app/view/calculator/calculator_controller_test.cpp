@@ -3,8 +3,8 @@
 
 #include <QSignalSpy>
 
-#include "support/qt_printers.h"
 #include "app/view/calculator/calculator_controller.h"
+#include "support/qt_printers.h"
 #include "view/calculator/key_sequence.h"
 
 namespace numbrix {
@@ -93,7 +93,10 @@ TEST(StandardSignalsTest, NotifyOnlyOnRealChanges) {
     QSignalSpy expression(&calculator, &CalculatorController::expressionChanged);
     QSignalSpy result(&calculator, &CalculatorController::resultChanged);
     QSignalSpy shown(&calculator, &CalculatorController::resultShownChanged);
-    QSignalSpy history(&calculator, &CalculatorController::historyChanged);
+    HistoryListModel* model = calculator.historyModel();
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
 
     press(calculator, "1 . 5 .");  // the second point changes nothing
     EXPECT_EQ(expression.count(), 3);
@@ -101,10 +104,22 @@ TEST(StandardSignalsTest, NotifyOnlyOnRealChanges) {
     press(calculator, "+ - =");    // operators keep the preview; "=" fails (trailing operator)
     EXPECT_EQ(result.count(), 2);
     EXPECT_EQ(shown.count(), 1);
-    EXPECT_EQ(history.count(), 0);
+    EXPECT_EQ(inserted.count(), 0);
     press(calculator, "C C AC");
     EXPECT_EQ(shown.count(), 2);
-    EXPECT_EQ(history.count(), 0);  // nothing to clear
+    EXPECT_EQ(removed.count(), 0);  // nothing to clear
+
+    // Each calculation is reported as two rows appended at the end.
+    press(calculator, "2 × 3 = + 1 =");
+    ASSERT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted[0].mid(1), (QVariantList{0, 1}));
+    EXPECT_EQ(inserted[1].mid(1), (QVariantList{2, 3}));
+    EXPECT_EQ(model->data(model->index(3, 0), HistoryListModel::LineRole), QVariant("= 7"));
+    press(calculator, "C AC");
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0].mid(1), (QVariantList{0, 3}));
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_EQ(reset.count(), 0) << "views keep their items: no reset";
 }
 
 TEST(StandardLongInputTest, HundredThousandCharacterLabelIsHandled) {

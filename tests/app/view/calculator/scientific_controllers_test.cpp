@@ -144,15 +144,17 @@ TEST(ScientificSignalsTest, NotifyOnlyOnRealChanges) {
     ScientificControllers calculator;
     QSignalSpy expression(&calculator, &ScientificControllers::expressionChanged);
     QSignalSpy result(&calculator, &ScientificControllers::resultChanged);
-    QSignalSpy history(&calculator, &ScientificControllers::historyChanged);
+    QSignalSpy inserted(calculator.historyModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(calculator.historyModel(), &QAbstractItemModel::rowsRemoved);
 
     press(calculator, "+ 4 . .");  // "+" on an empty expression and a second point do nothing
     EXPECT_EQ(expression.count(), 2);
     EXPECT_EQ(result.count(), 1);
-    press(calculator, "= =");  // each "=" appends to the history
-    EXPECT_EQ(history.count(), 2);
-    press(calculator, "C AC AC");
-    EXPECT_EQ(history.count(), 3);
+    press(calculator, "= =");  // each "=" appends two rows to the history
+    ASSERT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted[1].mid(1), (QVariantList{2, 3}));
+    press(calculator, "C AC AC");  // the second AC has nothing to clear
+    EXPECT_EQ(removed.count(), 1);
 }
 
 TEST(ScientificLongInputTest, HundredThousandCharacterLabelIsHandled) {
