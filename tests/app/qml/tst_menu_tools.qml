@@ -325,12 +325,14 @@ Item {
                 const key = findChild(page, "key:" + label)
                 verify(!key.enabled, label + " is dimmed")
                 compare(key.opacity, 0.2)
+                compare(key.Accessible.description, "unavailable")
             }
             for (const label of ["0", "1", ".", "AC", "⌫"])
                 verify(findChild(page, "key:" + label).enabled, label)
             press(page, "1")
             press(page, "2")
-            compare(number.firstRowText, "1", "a dimmed key ignores taps")
+            findChild(page, "key:3").Accessible.pressAction()
+            compare(number.firstRowText, "1", "a dimmed key ignores taps and its press action")
             // The second row in decimal enables the digits, not the letters.
             mouseClick(findChild(page, "secondRow"))
             tryCompare(findChild(page, "key:9"), "enabled", true)

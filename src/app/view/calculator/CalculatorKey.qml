@@ -39,6 +39,9 @@ AbstractButton {
     text: shownText
     Accessible.role: Accessible.Button
     Accessible.name: spokenName
+    // Qt 6.4 does not report a disabled Qt Quick item as such over AT-SPI;
+    // the description says it instead.
+    Accessible.description: enabled ? "" : "unavailable"
     Accessible.onPressAction: {
         if (key.enabled)
             key.clicked()
