@@ -109,6 +109,12 @@ Item {
             compare(findChild(menu, "menuSubtitle").text, "Fast tools for daily unit and value conversions")
         }
 
+        // The unit picker's share of the window height, per converter.
+        readonly property var pickerShares: ({
+            "Area": 0.7, "Data": 0.5, "Length": 0.7, "Mass": 0.7, "Number System": 0.4,
+            "Speed": 0.6, "Temperature": 0.4, "Time": 0.7, "Volume": 0.7
+        })
+
         function test_everyToolOpensAsAPageAndGoesBack_data() {
             return MenuScreens.tools.map(tool => ({ tag: tool.title, title: tool.title }))
         }
@@ -120,6 +126,14 @@ Item {
             compare(PageTracker.depth, 1)
             verify(findChild(page, "calculator_keyboard_focus").activeFocus,
                    "the page's keyboard listener has the focus")
+            const share = pickerShares[data.title]
+            if (share !== undefined) {
+                mouseClick(findChild(findChild(page, "firstRow"), "unitButton"))
+                tryCompare(page.picker, "opened", true)
+                fuzzyCompare(page.picker.height, root.height * share, 1)
+                keyClick(Qt.Key_Escape)
+                tryCompare(page.picker, "visible", false)
+            }
             goBack(page)
             compare(PageTracker.depth, 0)
             verify(findChild(frame, "menuScreen").visible)
