@@ -61,6 +61,9 @@ TEST_F(QuantoraOnX11, FirstFrameNeedsNoOpenGLNorNetworkBackendAndConnectivityCom
     const QString trace = run.stderrText();
     EXPECT_LT(trace.indexOf(kFirstFrame), trace.indexOf(QStringLiteral("connectivity query")))
         << trace.toStdString();
+    // Asked through NetworkManager's service alone: no Qt backend plugin,
+    // let alone all of them.
+    EXPECT_FALSE(run.memoryMaps().contains("/networkinformation/"));
     EXPECT_EQ(run.closeAndWait(), 0) << run.stderrText().toStdString();
 }
 
