@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main/app_title.h"
 #include "host/app_library.h"
 #include "host/close_on_signal.h"
 #include "host/host_connectivity.h"
@@ -70,15 +71,15 @@ int main(int argc, char* argv[]) {
     numbrix::host::chooseSceneGraphBackend();
     numbrix::host::prepareWebViewBeforeApp();  // nothing at all under the software scene graph
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Numbrix"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Numbrix"));
+    QGuiApplication::setApplicationName(QString::fromUtf8(numbrix::kAppTitle));
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(numbrix::kAppTitle));
     // The desktop entry's name: Wayland's app id, so the task switcher shows
     // the installed icon (X11 matches the window class "Numbrix" instead).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Numbrix"));
 
     QQmlEngine engine;
     QQuickWindow window;
-    window.setTitle(QStringLiteral("Numbrix"));
+    window.setTitle(QString::fromUtf8(numbrix::kAppTitle));
     window.setGeometry(kWindowX, kWindowY, kWindowWidth, kWindowHeight);
     window.setColor(QColor(0xF6, 0xF7, 0xF9));
 #ifdef Q_OS_WIN

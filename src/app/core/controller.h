@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 
 namespace numbrix {
@@ -10,6 +11,9 @@ namespace numbrix {
 // whose page has closed.
 class Controller : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Controllers come from the controller registry")
+
 public:
     using QObject::QObject;
     ~Controller() override = default;

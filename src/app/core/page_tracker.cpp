@@ -1,9 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/page_tracker.h"
 
+#include <QPointer>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <vector>
+
 #include "app/core/controller_registry.h"
 
 namespace numbrix {
+namespace {
+
+// Pages between pageClosing and their destruction, across every engine: the
+// registry they report to is process-wide too.
+std::vector<QPointer<QObject>>& closingPages() {
+    static std::vector<QPointer<QObject>> pages;
+    return pages;
+}
+
+}  // namespace
 
 int PageTracker::depth() const {
     return ControllerRegistry::instance().pageDepth();
@@ -19,7 +35,21 @@ void PageTracker::pageClosing(QObject* pageItem) {
         popOne();
         return;
     }
+    auto& closing = closingPages();
+    std::erase_if(closing, [](const QPointer<QObject>& page) { return page.isNull(); });
+    closing.emplace_back(pageItem);
     connect(pageItem, &QObject::destroyed, this, &PageTracker::popOne);
+}
+
+bool PageTracker::isOnClosingPage(const QQuickItem* item) {
+    const auto& closing = closingPages();
+    for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+        if (std::any_of(closing.begin(), closing.end(),
+                        [up](const QPointer<QObject>& page) { return page.data() == up; })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void PageTracker::popOne() {

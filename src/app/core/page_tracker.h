@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class QQuickItem;
+
 namespace numbrix {
 
 // Tells the controller registry when a page is pushed above the shell and
@@ -28,6 +30,10 @@ public:
     // the item is destroyed (after its exit transition), never while it is
     // still drawn.
     Q_INVOKABLE void pageClosing(QObject* pageItem);
+
+    // True when `item` is, or lies inside, a page item passed to pageClosing
+    // that is not destroyed yet.
+    static bool isOnClosingPage(const QQuickItem* item);
 
 signals:
     void depthChanged();

@@ -10,15 +10,15 @@ namespace numbrix {
 
 Q_LOGGING_CATEGORY(lcControllers, "numbrix.controllers")
 
-QObject* QmlControllers::get(const QString& name) const {
+QVariant QmlControllers::get(const QString& name) const {
     Controller* controller = obtainController(name, ControllerRegistry::instance());
     if (controller == nullptr) {
         qCWarning(lcControllers) << "no controller registered under" << name;
-        return nullptr;
+        return QVariant::fromValue<QObject*>(nullptr);
     }
     // The registry owns every controller; QML must never collect one.
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
-    return controller;
+    return QVariant::fromValue<QObject*>(controller);
 }
 
 }  // namespace numbrix

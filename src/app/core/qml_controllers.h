@@ -4,6 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 namespace numbrix {
 
@@ -18,8 +19,8 @@ class QmlControllers : public QObject {
 public:
     using QObject::QObject;
 
-    // Nullptr (null in QML) for a class name no feature registered.
-    Q_INVOKABLE QObject* get(const QString& name) const;
+    // The controller, or null for a class name no feature registered.
+    Q_INVOKABLE QVariant get(const QString& name) const;
 };
 
 }  // namespace numbrix

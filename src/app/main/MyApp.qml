@@ -13,7 +13,7 @@ Page {
     property alias pages: pageStack
 
     anchors.fill: parent
-    title: Theme.appTitle
+    title: AppInfo.title
     font.family: Theme.fontFamily
     Material.theme: Material.Light
     Material.accent: Theme.accent

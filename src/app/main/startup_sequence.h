@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "app/core/host_services.h"
+#include "app/main/app_title.h"
 
 namespace numbrix {
 
-inline constexpr const char* kAppTitle = "Numbrix";
 inline constexpr double kMinimumWindowWidth = 520.0;
 inline constexpr double kMinimumWindowHeight = 680.0;
 

@@ -195,7 +195,7 @@ Item {
             compare(degree.text, "deg")
             compare(degree.textSize, 20)
             compare(degree.textWeight, Font.DemiBold)
-            verify(Qt.colorEqual(degree.circleColor, CalculatorStyle.tint), "degrees are tinted")
+            verify(Qt.colorEqual(degree.circleColor, Theme.accentTint), "degrees are tinted")
             compare(key(screen, "√x").text, "√")
             compare(key(screen, "1/x").text, "¹/ₓ")
 
@@ -203,7 +203,7 @@ Item {
             compare(key(screen, "sin").text, "sin⁻¹")
             compare(key(screen, "cos").text, "cos⁻¹")
             compare(key(screen, "tan").Accessible.name, "inverse tangent")
-            verify(Qt.colorEqual(second.circleColor, CalculatorStyle.tint))
+            verify(Qt.colorEqual(second.circleColor, Theme.accentTint))
             verify(Qt.colorEqual(second.textColor, "#FF9800"))
             click(screen, ["sin"])
             compare(line(screen, "expressionLine").text, "asin(")

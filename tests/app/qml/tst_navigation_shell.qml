@@ -125,6 +125,23 @@ Item {
             compare(findChild(pager, "page3").item, null)
         }
 
+        // A screen reader presses a tab through its accessibility action.
+        function test_accessiblePressSelectsATab_data() {
+            return [{ tag: "wide", width: 980 }, { tag: "narrow", width: 560 }]
+        }
+
+        function test_accessiblePressSelectsATab(data) {
+            const shell = makeShell(data.width)
+            const currency = tabButton(shell, "Currency")
+            compare(currency.Accessible.role, Accessible.PageTab)
+            currency.Accessible.pressAction()
+            compare(controller.selectedIndex, 2)
+            compare(selectedLabels(shell), ["Currency"])
+            verify(currency.Accessible.selected)
+            tabButton(shell, "Calculator").Accessible.pressAction()
+            compare(controller.selectedIndex, 0)
+        }
+
         function test_swipingToTheThirdPageSelectsCurrency() {
             const shell = makeShell(560)
             const pager = findChild(shell, "pager")

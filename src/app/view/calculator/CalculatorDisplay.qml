@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
 
@@ -41,8 +42,8 @@ ListView {
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.WrapAnywhere
         text: line
-        color: CalculatorStyle.historyText
-        font.family: CalculatorStyle.fontFamily
+        color: Theme.secondaryText
+        font.family: Theme.fontFamily
         font.pixelSize: CalculatorStyle.historySize
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -59,8 +60,8 @@ ListView {
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
             text: display.controller.expression === "" ? "0" : display.controller.expression
-            color: CalculatorStyle.text
-            font.family: CalculatorStyle.fontFamily
+            color: Theme.textColor
+            font.family: Theme.fontFamily
             font.pixelSize: CalculatorStyle.expressionSize
             font.weight: display.expressionWeight
             Accessible.role: Accessible.StaticText
@@ -73,12 +74,12 @@ ListView {
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
             text: display.resultText
-            color: display.controller.resultShown ? CalculatorStyle.accent : CalculatorStyle.text
-            font.family: CalculatorStyle.fontFamily
+            color: display.controller.resultShown ? Theme.accent : Theme.textColor
+            font.family: Theme.fontFamily
             font.pixelSize: display.controller.resultShown ? CalculatorStyle.finalResultSize
                                                            : CalculatorStyle.previewSize
             font.weight: Font.Medium
-            // A screen reader reads the result as it changes.
+            // Each change of the text is a name change a screen reader hears.
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             Accessible.description: "Result"

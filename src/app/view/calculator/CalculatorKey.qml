@@ -1,25 +1,27 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Numbrix
 
 // A key with a ripple when pressed and a text or an icon centred on it: by
 // default a circle, or a rounded box filling the cell when cornerRadius is
-// set. The key never takes the keyboard focus from the shell; a disabled key
-// ignores taps and its accessibility action.
+// set. The key never takes the keyboard focus from the shell; a screen
+// reader presses it through its accessibility action, which a hidden or
+// disabled key ignores (AccessibleActions.allowed).
 AbstractButton {
     id: key
 
     // The label the key stands for in the keypad's list.
     property string label
     property string shownText: label
-    property color textColor: CalculatorStyle.text
+    property color textColor: Theme.textColor
     property int textSize: 24
     property int textWeight: Font.Medium
     property color circleColor: "white"
     property url iconSource: ""
     property int iconSize: 24
-    property color iconColor: CalculatorStyle.accent
+    property color iconColor: Theme.accent
     // Negative: a circle of the cell's shorter side; otherwise the ground is
     // a box filling the cell (less the inset) with corners of this radius.
     property real cornerRadius: -1
@@ -43,20 +45,19 @@ AbstractButton {
     // the description says it instead.
     Accessible.description: enabled ? "" : "unavailable"
     Accessible.onPressAction: {
-        if (key.enabled)
+        if (AccessibleActions.allowed(key))
             key.clicked()
     }
 
     background: Item {
         Rectangle {
-            id: circle
             objectName: "keyCircle"
             anchors.centerIn: parent
             width: key.groundWidth
             height: key.groundHeight
             radius: key.groundRadius
             color: key.circleColor
-            Behavior on color { ColorAnimation { duration: CalculatorStyle.rippleDuration } }
+            Behavior on color { ColorAnimation { duration: Theme.rippleDuration } }
         }
         // Highlight while held, and a splash that grows from the centre.
         Rectangle {
@@ -64,22 +65,21 @@ AbstractButton {
             width: key.groundWidth
             height: key.groundHeight
             radius: key.groundRadius
-            color: CalculatorStyle.ripple
+            color: Theme.ripple
             opacity: key.pressed ? 1 : 0
             // A hidden item gets no drawing of its own (a round rectangle
             // costs an image per key on the software scene graph).
             visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: CalculatorStyle.rippleDuration } }
+            Behavior on opacity { NumberAnimation { duration: Theme.rippleDuration } }
         }
         Rectangle {
-            id: splash
             anchors.centerIn: parent
             width: key.pressed ? key.groundWidth : 0
             height: key.groundWidth > 0 ? width * key.groundHeight / key.groundWidth : 0
             radius: Math.min(key.groundRadius, width / 2, height / 2)
-            color: CalculatorStyle.ripple
+            color: Theme.ripple
             visible: width > 0
-            Behavior on width { NumberAnimation { duration: CalculatorStyle.rippleDuration } }
+            Behavior on width { NumberAnimation { duration: Theme.rippleDuration } }
         }
     }
 
@@ -87,22 +87,23 @@ AbstractButton {
         Text {
             objectName: "keyText"
             anchors.centerIn: parent
-            visible: key.iconSource.toString() === ""
+            visible: String(key.iconSource) === ""
             text: key.shownText
             color: key.textColor
-            font.family: CalculatorStyle.fontFamily
+            font.family: Theme.fontFamily
             font.pixelSize: key.textSize
             font.weight: key.textWeight
         }
         // Most keys show text; only those with an icon build one.
-        Loader {
-            anchors.centerIn: parent
-            active: key.iconSource.toString() !== ""
-            sourceComponent: TintedIcon {
+        Repeater {
+            model: String(key.iconSource) !== "" ? 1 : 0
+            delegate: TintedIcon {
                 objectName: "keyIcon"
+                anchors.centerIn: parent
                 width: key.iconSize
                 height: key.iconSize
-                sourceSize: Qt.size(key.iconSize, key.iconSize)
+                sourceSize.width: key.iconSize
+                sourceSize.height: key.iconSize
                 icon: key.iconSource
                 color: key.iconColor
             }

@@ -2,12 +2,14 @@
 import QtQuick
 import Numbrix
 
-// The calculator tab's content: shows the screen of the current kind,
-// borrowed from CalculatorScreens.
+// The calculator tab's content: shows the screen of the kind the navigation
+// controller names, borrowed from CalculatorScreens.
 Item {
     id: slot
 
-    property string kind: "standard"
+    readonly property NavBarController navigation:
+        Controllers.get("NavBarController") as NavBarController
+    readonly property string kind: navigation.calculatorKind
     property Item shown: null
     readonly property string name: kind === "scientific" ? "Scientific Calculator" : "Calculator"
 

@@ -2,18 +2,10 @@
 pragma Singleton
 import QtQuick
 
-// What both calculator screens share: key colours, display sizes, the grid's
-// cell ratio and the names a screen reader says for the keys. A singleton of
-// the module cannot import the module itself, so the theme values it
-// needs (the same as the theme's) are its own.
+// What both calculator screens share besides the theme's colours: display
+// sizes, the grid's cell ratio, which keys are drawn in the accent colour and
+// the names a screen reader says for the keys.
 QtObject {
-    readonly property color accent: "#FF9800"
-    readonly property color text: "black"
-    readonly property string fontFamily: "Poppins"
-    readonly property color historyText: "#9E9E9E"
-    readonly property color ripple: Qt.rgba(0.62, 0.62, 0.62, 0.10)
-    readonly property color tint: Qt.rgba(1.0, 0.596, 0.0, 0.20)
-    readonly property color separator: Qt.rgba(0, 0, 0, 0.10)
     readonly property int margin: 15
     readonly property int historySize: 18
     readonly property int expressionSize: 35
@@ -21,10 +13,10 @@ QtObject {
     readonly property int previewSize: 22
     readonly property int rippleDuration: 200
 
-    readonly property var orangeLabels: ["C", "⌫", "%", "÷", "×", "+", "-"]
+    readonly property var accentLabels: ["C", "⌫", "%", "÷", "×", "+", "-"]
 
-    function getTextColor(label) {
-        return orangeLabels.indexOf(label) >= 0 ? accent : text
+    function isAccentKey(label) {
+        return accentLabels.indexOf(label) >= 0
     }
 
     // Width-to-height ratio of a keypad cell: wide cells get flatter so the

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
 
@@ -6,8 +7,10 @@ import Numbrix
 Item {
     id: view
 
-    readonly property var controller: Controllers.get("CalculatorController")
-    readonly property var navigation: Controllers.get("NavBarController")
+    readonly property CalculatorController controller:
+        Controllers.get("CalculatorController")
+    readonly property NavBarController navigation:
+        Controllers.get("NavBarController")
     readonly property var keyLabels: [
         "C", "⌫", "%", "÷",
         "7", "8", "9", "×",
@@ -15,18 +18,20 @@ Item {
         "1", "2", "3", "+",
         "sc", "0", ".", "="
     ]
-    readonly property bool displayEmpty: controller.expression === "" && controller.result === ""
 
     Accessible.role: Accessible.Pane
     Accessible.name: "Calculator"
 
+    // What a key shows, which is also what it sends.
+    function shownText(label) {
+        return label === "C" ? controller.clearLabel : label
+    }
+
     function press(label) {
         if (label === "sc")
             navigation.changeCalculator("scientific")
-        else if (label === "C")
-            controller.onButtonClick(displayEmpty ? "AC" : "C")
         else
-            controller.onButtonClick(label)
+            controller.onButtonClick(shownText(label))
     }
 
     CalculatorDisplay {
@@ -46,7 +51,7 @@ Item {
         y: keypad.y - height
         width: display.width
         height: 1
-        color: CalculatorStyle.separator
+        color: Theme.separator
     }
 
     CalculatorKeypad {
@@ -71,13 +76,14 @@ Item {
             height: keypad.cellHeight
             inset: 10
             label: modelData
-            shownText: modelData === "C" ? (view.displayEmpty ? "AC" : "C") : modelData
+            shownText: view.shownText(modelData)
             iconSource: modelData === "sc" ? "qrc:/assets/images/svg/swap_icon.svg" : ""
             spokenName: modelData === "sc" ? "switch to scientific calculator"
                                            : CalculatorStyle.spokenName(shownText)
-            textColor: modelData === "=" ? "white" : CalculatorStyle.getTextColor(modelData)
+            textColor: modelData === "=" ? "white"
+                     : CalculatorStyle.isAccentKey(modelData) ? Theme.accent : Theme.textColor
             textSize: modelData === "=" ? 25 : 24
-            circleColor: modelData === "=" ? CalculatorStyle.accent : "white"
+            circleColor: modelData === "=" ? Theme.accent : "white"
             onClicked: view.press(modelData)
         }
     }

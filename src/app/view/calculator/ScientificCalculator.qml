@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
 
@@ -7,11 +8,14 @@ import Numbrix
 Item {
     id: view
 
-    readonly property var controller: Controllers.get("ScientificControllers")
-    readonly property var navigation: Controllers.get("NavBarController")
+    readonly property ScientificControllers controller:
+        Controllers.get("ScientificControllers")
+    readonly property NavBarController navigation:
+        Controllers.get("NavBarController")
     // Created with this screen so the standard calculator exists even when
     // it was never shown.
-    readonly property var standardController: Controllers.get("CalculatorController")
+    readonly property CalculatorController standardController:
+        Controllers.get("CalculatorController")
     readonly property var keyLabels: [
         "2nd", "deg", "sin", "cos", "tan",
         "xʸ", "lg", "ln", "(", ")",
@@ -21,51 +25,47 @@ Item {
         "π", "1", "2", "3", "+",
         "sc", "e", "0", ".", "="
     ]
-    readonly property var trigonometric: ["sin", "cos", "tan"]
-    readonly property bool displayEmpty: controller.expression === "" && controller.result === ""
 
     Accessible.role: Accessible.Pane
     Accessible.name: "Scientific calculator"
 
-    // What a key shows; the inverse functions are also what it sends.
+    // The keys whose text follows the controller's state send that text;
+    // "√x" and "1/x" only look different from what they send.
+    readonly property var sendsShownText: ["C", "sin", "cos", "tan"]
+
     function shownText(label) {
-        if (label === "C")
-            return displayEmpty ? "AC" : "C"
-        if (label === "deg")
-            return controller.isDegree ? "deg" : "rad"
-        if (trigonometric.indexOf(label) >= 0 && controller.isSecondFunction)
-            return label + "⁻¹"
-        if (label === "√x")
-            return "√"
-        if (label === "1/x")
-            return "¹/ₓ"
+        switch (label) {
+        case "C": return controller.clearLabel
+        case "deg": return controller.angleLabel
+        case "sin": return controller.sineLabel
+        case "cos": return controller.cosineLabel
+        case "tan": return controller.tangentLabel
+        case "√x": return "√"
+        case "1/x": return "¹/ₓ"
+        }
         return label
     }
 
     function press(label) {
         if (label === "sc")
             navigation.changeCalculator("standard")
-        else if (label === "C")
-            controller.onButtonClick(displayEmpty ? "AC" : "C")
-        else if (trigonometric.indexOf(label) >= 0)
-            controller.onButtonClick(shownText(label))
         else
-            controller.onButtonClick(label)
+            controller.onButtonClick(sendsShownText.indexOf(label) >= 0 ? shownText(label) : label)
     }
 
     function textColor(label) {
         if (label === "=")
             return "white"
         if (label === "deg" || (label === "2nd" && controller.isSecondFunction))
-            return CalculatorStyle.accent
-        return CalculatorStyle.getTextColor(label)
+            return Theme.accent
+        return CalculatorStyle.isAccentKey(label) ? Theme.accent : Theme.textColor
     }
 
     function circleColor(label) {
         if (label === "=")
-            return CalculatorStyle.accent
+            return Theme.accent
         if ((label === "2nd" && controller.isSecondFunction) || (label === "deg" && controller.isDegree))
-            return CalculatorStyle.tint
+            return Theme.accentTint
         return "white"
     }
 
@@ -86,7 +86,7 @@ Item {
         y: keypad.y - 10 - height
         width: display.width
         height: 1
-        color: CalculatorStyle.separator
+        color: Theme.separator
     }
 
     CalculatorKeypad {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/core/controller_factory.h"
+#include "app/view/calculator/key_labels.h"
 #include "app/view/calculator/last_character.h"
 #include "app/view/calculator/standard_engine_text.h"
 #include "expression/evaluate_text.h"
@@ -140,17 +141,29 @@ void CalculatorController::clear() {
     setResultShown(false);
 }
 
+QString CalculatorController::clearLabel() const {
+    return clearKeyLabel(expression_, result_);
+}
+
 void CalculatorController::setExpression(const QString& text) {
     if (text != expression_) {
+        const QString label = clearLabel();
         expression_ = text;
         emit expressionChanged();
+        if (clearLabel() != label) {
+            emit clearLabelChanged();
+        }
     }
 }
 
 void CalculatorController::setResult(const QString& text) {
     if (text != result_) {
+        const QString label = clearLabel();
         result_ = text;
         emit resultChanged();
+        if (clearLabel() != label) {
+            emit clearLabelChanged();
+        }
     }
 }
 

@@ -12,7 +12,7 @@ namespace numbrix {
 
 // The standard calculator: the expression as typed in display symbols, its
 // live preview, the result after "=" and the history of finished calculations.
-class CalculatorController : public Controller {
+class CalculatorController : public numbrix::Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
@@ -22,6 +22,8 @@ class CalculatorController : public Controller {
     // Grows by appends only (see HistoryListModel); the same object for the
     // controller's whole life.
     Q_PROPERTY(numbrix::HistoryListModel* history READ historyModel CONSTANT)
+    // "AC" while the display is empty, else "C": what the clear key shows and sends.
+    Q_PROPERTY(QString clearLabel READ clearLabel NOTIFY clearLabelChanged)
 
 public:
     using Controller::Controller;
@@ -31,6 +33,7 @@ public:
     bool resultShown() const { return resultShown_; }
     const QStringList& history() const { return history_.lines(); }
     HistoryListModel* historyModel() { return &history_; }
+    QString clearLabel() const;
 
     // Applies one key, given by its label ("7", "×", "⌫", "=", "AC", ...).
     Q_INVOKABLE void onButtonClick(const QString& label);
@@ -43,6 +46,7 @@ signals:
     void expressionChanged();
     void resultChanged();
     void resultShownChanged();
+    void clearLabelChanged();
 
 private:
     void typeLabel(const QString& label);

@@ -54,19 +54,14 @@ bool editableTextFocused(const QQuickWindow& window) {
 }
 
 template <class Calculator>
-void press(const QString& name, QString label) {
+void press(const QString& name, const QString& label) {
     auto* calculator =
         qobject_cast<Calculator*>(obtainController(name, ControllerRegistry::instance()));
     if (calculator == nullptr) {
         return;
     }
-    // The same rule as the on-screen clear key: on an empty display "C"
-    // also clears the history.
-    if (label == QStringLiteral("C") && calculator->expression().isEmpty() &&
-        calculator->result().isEmpty()) {
-        label = QStringLiteral("AC");
-    }
-    calculator->onButtonClick(label);
+    // Escape is the clear key, which sends what it shows ("AC" or "C").
+    calculator->onButtonClick(label == u"C" ? calculator->clearLabel() : label);
 }
 
 }  // namespace

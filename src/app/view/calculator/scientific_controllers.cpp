@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/core/controller_factory.h"
+#include "app/view/calculator/key_labels.h"
 #include "app/view/calculator/last_character.h"
 #include "app/view/calculator/plain_exponent_numbers.h"
 #include "app/view/calculator/scientific_format.h"
@@ -263,17 +264,45 @@ void ScientificControllers::forgetResultSpanFrom(qsizetype editedIndex) {
     }
 }
 
+QString ScientificControllers::clearLabel() const {
+    return clearKeyLabel(expression_, result_);
+}
+
+QString ScientificControllers::angleLabel() const {
+    return angleKeyLabel(isDegree_);
+}
+
+QString ScientificControllers::sineLabel() const {
+    return trigonometricKeyLabel(QStringLiteral("sin"), isSecondFunction_);
+}
+
+QString ScientificControllers::cosineLabel() const {
+    return trigonometricKeyLabel(QStringLiteral("cos"), isSecondFunction_);
+}
+
+QString ScientificControllers::tangentLabel() const {
+    return trigonometricKeyLabel(QStringLiteral("tan"), isSecondFunction_);
+}
+
 void ScientificControllers::setExpression(const QString& text) {
     if (text != expression_) {
+        const QString label = clearLabel();
         expression_ = text;
         emit expressionChanged();
+        if (clearLabel() != label) {
+            emit clearLabelChanged();
+        }
     }
 }
 
 void ScientificControllers::setResult(const QString& text) {
     if (text != result_) {
+        const QString label = clearLabel();
         result_ = text;
         emit resultChanged();
+        if (clearLabel() != label) {
+            emit clearLabelChanged();
+        }
     }
 }
 

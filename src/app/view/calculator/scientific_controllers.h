@@ -16,7 +16,7 @@ namespace numbrix {
 // The scientific calculator: the expression as shown (with the texts the
 // function keys insert, such as "sin(" and "sqrt("), its live preview, the
 // result after "=", the history and the degree and second-function switches.
-class ScientificControllers : public Controller {
+class ScientificControllers : public numbrix::Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
@@ -28,6 +28,13 @@ class ScientificControllers : public Controller {
     Q_PROPERTY(numbrix::HistoryListModel* history READ historyModel CONSTANT)
     Q_PROPERTY(bool isDegree READ isDegree NOTIFY isDegreeChanged)
     Q_PROPERTY(bool isSecondFunction READ isSecondFunction NOTIFY isSecondFunctionChanged)
+    // What the keys whose text follows the state show (and, for the clear
+    // and trigonometric keys, send): "AC"/"C", "deg"/"rad", "sin"/"sin⁻¹", ...
+    Q_PROPERTY(QString clearLabel READ clearLabel NOTIFY clearLabelChanged)
+    Q_PROPERTY(QString angleLabel READ angleLabel NOTIFY isDegreeChanged)
+    Q_PROPERTY(QString sineLabel READ sineLabel NOTIFY isSecondFunctionChanged)
+    Q_PROPERTY(QString cosineLabel READ cosineLabel NOTIFY isSecondFunctionChanged)
+    Q_PROPERTY(QString tangentLabel READ tangentLabel NOTIFY isSecondFunctionChanged)
 
 public:
     using Controller::Controller;
@@ -39,6 +46,11 @@ public:
     HistoryListModel* historyModel() { return &history_; }
     bool isDegree() const { return isDegree_; }
     bool isSecondFunction() const { return isSecondFunction_; }
+    QString clearLabel() const;
+    QString angleLabel() const;
+    QString sineLabel() const;
+    QString cosineLabel() const;
+    QString tangentLabel() const;
 
     // Applies one key, given by its label ("sin", "√x", "x!", "=", ...).
     Q_INVOKABLE void onButtonClick(const QString& label);
@@ -52,6 +64,7 @@ signals:
     void resultShownChanged();
     void isDegreeChanged();
     void isSecondFunctionChanged();
+    void clearLabelChanged();
 
 private:
     // Where the result text that the expression continues from stands. The

@@ -5,6 +5,7 @@
 
 #include "app/core/controller_factory.h"
 #include "app/view/currency/currency_math.h"
+#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 
@@ -12,10 +13,23 @@ NUMBRIX_REGISTER_CONTROLLER(CurrencyController)
 
 namespace {
 
-const QString kPoint = QStringLiteral(".");
 const QString kZero = QStringLiteral("0");
 
 }  // namespace
+
+CurrencyController::CurrencyController(QObject* parent)
+    : Controller(parent),
+      rowModel_(new RecordListModel({"code", "symbol", "name", "amount"}, this)),
+      pickerModel_(new RecordListModel({"code", "symbol", "name", "shown"}, this)) {
+    connect(this, &CurrencyController::amountsChanged, this, &CurrencyController::refreshRowModel);
+    connect(this, &CurrencyController::rowCurrenciesChanged, this,
+            &CurrencyController::refreshRowModel);
+    connect(this, &CurrencyController::rowCurrenciesChanged, this,
+            &CurrencyController::refreshPickerModel);
+    connect(this, &CurrencyController::pickerListChanged, this,
+            &CurrencyController::refreshPickerModel);
+    refreshRowModel();
+}
 
 void CurrencyController::onInit() {
     filter(QString());
@@ -33,7 +47,7 @@ void CurrencyController::convert() {
             return;
         }
     }
-    const double amount = typedAmount(input_);
+    const double amount = typedNumber(input_);
     const double sourceRate = rows_[activeRow_]->rate;
     setAmount(activeRow_, input_);
     for (int row = 0; row < kRowCount; ++row) {
@@ -44,22 +58,17 @@ void CurrencyController::convert() {
 }
 
 void CurrencyController::addNumber(const QString& key) {
-    if (key == kPoint && input_.contains(kPoint)) {
-        return;  // a second point is ignored outright; the entry stays fresh
+    const auto typed = typedText(input_, key, kCurrencyTyping, freshEntry_);
+    if (!typed) {
+        return;  // a second point: nothing changes, the entry stays as fresh as it was
     }
-    if (freshEntry_) {
-        setInput(key == kPoint ? QStringLiteral("0.") : key);
-        freshEntry_ = false;
-    } else if (input_ == kZero && key != kPoint) {
-        setInput(key);
-    } else {
-        setInput(input_ + key);
-    }
+    freshEntry_ = false;
+    setInput(*typed);
     convert();
 }
 
 void CurrencyController::backspace() {
-    setInput(input_.size() <= 1 ? kZero : input_.chopped(1));
+    setInput(backspacedText(input_));
     convert();
 }
 
@@ -114,10 +123,6 @@ bool CurrencyController::isShown(const QString& code) const {
     return currency != nullptr && std::find(rows_.begin(), rows_.end(), currency) != rows_.end();
 }
 
-QStringList CurrencyController::amounts() const {
-    return {amounts_.begin(), amounts_.end()};
-}
-
 QString CurrencyController::amount(int row) const {
     return isRow(row) ? amounts_[row] : QString();
 }
@@ -126,44 +131,38 @@ const CurrencyUnit* CurrencyController::rowCurrency(int row) const {
     return isRow(row) ? rows_[row] : nullptr;
 }
 
-QStringList CurrencyController::rowCodes() const {
-    QStringList codes;
-    for (const CurrencyUnit* currency : rows_) {
-        codes.append(currency ? currency->code : QString());
-    }
-    return codes;
+QString CurrencyController::rowCode(int row) const {
+    const CurrencyUnit* currency = rowCurrency(row);
+    return currency ? currency->code : QStringLiteral("___");
 }
 
-QStringList CurrencyController::rowSymbols() const {
-    QStringList symbols;
-    for (const CurrencyUnit* currency : rows_) {
-        symbols.append(currency ? currency->symbol : QString());
-    }
-    return symbols;
+QString CurrencyController::rowSymbol(int row) const {
+    const CurrencyUnit* currency = rowCurrency(row);
+    // U+1F3F3 U+FE0F: the white flag, drawn as an emoji.
+    return currency ? currency->symbol : QString::fromUtf8("\U0001F3F3\uFE0F");
 }
 
-QStringList CurrencyController::rowNames() const {
-    QStringList names;
-    for (const CurrencyUnit* currency : rows_) {
-        names.append(currency ? currency->name : QString());
-    }
-    return names;
+QString CurrencyController::rowName(int row) const {
+    const CurrencyUnit* currency = rowCurrency(row);
+    return currency ? currency->name : QStringLiteral("Select");
 }
 
-QStringList CurrencyController::pickerCodes() const {
-    QStringList codes;
+void CurrencyController::refreshRowModel() {
+    QList<RecordListModel::Record> records;
+    for (int row = 0; row < kRowCount; ++row) {
+        records.append({rowCode(row), rowSymbol(row), rowName(row), amounts_[row]});
+    }
+    rowModel_->setRecords(std::move(records));
+}
+
+void CurrencyController::refreshPickerModel() {
+    QList<RecordListModel::Record> records;
+    records.reserve(picker_.size());
     for (const CurrencyUnit* currency : picker_) {
-        codes.append(currency->code);
+        const bool shown = std::find(rows_.begin(), rows_.end(), currency) != rows_.end();
+        records.append({currency->code, currency->symbol, currency->name, shown});
     }
-    return codes;
-}
-
-QStringList CurrencyController::pickerNames() const {
-    QStringList names;
-    for (const CurrencyUnit* currency : picker_) {
-        names.append(currency->name);
-    }
-    return names;
+    pickerModel_->setRecords(std::move(records));
 }
 
 void CurrencyController::setSearchText(const QString& text) {

@@ -4,36 +4,36 @@
 #include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 
 #include "app/core/controller.h"
+#include "app/core/record_list_model.h"
 #include "app/view/currency/currency_unit.h"
 
 namespace numbrix {
 
 // State of one opening of the currency converter: three rows with a currency
 // and an amount, the active row taking key input, and the picker's list.
-class CurrencyController : public Controller {
+class CurrencyController : public numbrix::Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
 
     Q_PROPERTY(QString input READ input NOTIFY inputChanged)
-    Q_PROPERTY(QStringList amounts READ amounts NOTIFY amountsChanged)
     Q_PROPERTY(int activeRow READ activeRow WRITE setActiveRow NOTIFY activeRowChanged)
-    Q_PROPERTY(QStringList rowCodes READ rowCodes NOTIFY rowCurrenciesChanged)
-    Q_PROPERTY(QStringList rowSymbols READ rowSymbols NOTIFY rowCurrenciesChanged)
-    Q_PROPERTY(QStringList rowNames READ rowNames NOTIFY rowCurrenciesChanged)
-    Q_PROPERTY(QStringList pickerCodes READ pickerCodes NOTIFY pickerListChanged)
-    Q_PROPERTY(QStringList pickerNames READ pickerNames NOTIFY pickerListChanged)
+    // The three rows as the screen shows them: roles `code`, `symbol`, `name`
+    // (the placeholders for a row without a currency) and `amount`.
+    Q_PROPERTY(RecordListModel* rows READ rows CONSTANT)
+    // The picker's currencies: roles `code`, `symbol`, `name` and `shown`
+    // (true for a currency one of the rows shows).
+    Q_PROPERTY(RecordListModel* pickerList READ pickerModel CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
 
 public:
     static constexpr int kRowCount = 3;
 
-    using Controller::Controller;
+    explicit CurrencyController(QObject* parent = nullptr);
 
     void onInit() override;
 
@@ -54,16 +54,17 @@ public:
     Q_INVOKABLE bool isShown(const QString& code) const;
 
     QString input() const { return input_; }
-    QStringList amounts() const;
     QString amount(int row) const;
     int activeRow() const { return activeRow_; }
     const CurrencyUnit* rowCurrency(int row) const;
-    QStringList rowCodes() const;
-    QStringList rowSymbols() const;
-    QStringList rowNames() const;
+    // What a row shows for its currency: the currency's code, symbol and
+    // name, or "___", the white flag and "Select" while it has none.
+    QString rowCode(int row) const;
+    QString rowSymbol(int row) const;
+    QString rowName(int row) const;
     const QList<const CurrencyUnit*>& pickerList() const { return picker_; }
-    QStringList pickerCodes() const;
-    QStringList pickerNames() const;
+    RecordListModel* rows() const { return rowModel_; }
+    RecordListModel* pickerModel() const { return pickerModel_; }
     QString searchText() const { return searchText_; }
     void setSearchText(const QString& text);
     bool freshEntry() const { return freshEntry_; }
@@ -79,6 +80,8 @@ signals:
 private:
     void setInput(const QString& text);
     void setAmount(int row, const QString& text);
+    void refreshRowModel();
+    void refreshPickerModel();
     static bool isRow(int row) { return row >= 0 && row < kRowCount; }
 
     bool freshEntry_ = true;
@@ -89,6 +92,8 @@ private:
     int activeRow_ = 0;
     std::array<const CurrencyUnit*, kRowCount> rows_{};
     QString searchText_;
+    RecordListModel* rowModel_;
+    RecordListModel* pickerModel_;
 };
 
 }  // namespace numbrix

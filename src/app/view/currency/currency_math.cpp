@@ -5,10 +5,6 @@
 
 namespace numbrix {
 
-double typedAmount(const QString& text) {
-    return textToDouble(text.toStdString()).value_or(0.0);
-}
-
 QString convertedAmountText(double amount, double sourceRate, double targetRate) {
     const double dollars = amount / sourceRate;
     return QString::fromStdString(toFixedText(dollars * targetRate, 4));

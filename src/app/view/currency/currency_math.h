@@ -9,9 +9,6 @@
 
 namespace numbrix {
 
-// The amount a typed text stands for: its number, or 0 when it is not one.
-double typedAmount(const QString& text);
-
 // `amount` of the source currency in the target currency, with four decimals.
 // Divides by the source rate first, then multiplies by the target rate.
 QString convertedAmountText(double amount, double sourceRate, double targetRate);

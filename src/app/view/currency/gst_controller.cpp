@@ -1,25 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/currency/gst_controller.h"
 
-#include <cmath>
-
 #include "app/core/controller_factory.h"
-#include "numeric/number_text.h"
+#include "app/core/same_double.h"
 #include "app/view/currency/gst_math.h"
+#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 
 NUMBRIX_REGISTER_CONTROLLER(GSTController)
-
-namespace {
-
-// Bitwise comparison, so that a change between 0.0 and -0.0 or to NaN still
-// counts as a change and a NaN kept as NaN does not.
-bool sameDouble(double a, double b) {
-    return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
-}
-
-}  // namespace
 
 bool GSTController::selectGST(int rate) {
     if (!rateOptions().contains(rate)) {
@@ -34,8 +23,7 @@ bool GSTController::selectGST(int rate) {
 }
 
 void GSTController::calculate() {
-    const double typed = textToDouble(amount_.toStdString()).value_or(0.0);
-    const GstResult result = gstFor(typed, selectedRate_);
+    const GstResult result = gstFor(typedNumber(amount_), selectedRate_);
     setResults(result.total, result.halfGst);
 }
 
@@ -44,22 +32,24 @@ QString GSTController::format(double value) const {
 }
 
 void GSTController::addDot() {
-    if (!amount_.contains(u'.')) {
-        setAmount(amount_ + u'.');
+    if (const auto typed = typedText(amount_, QStringLiteral("."), kGstTyping)) {
+        setAmount(*typed);
     }
 }
 
 void GSTController::addNumber(const QString& key) {
-    if (key == QStringLiteral(".")) {
-        addDot();
+    if (key == u".") {
+        addDot();  // a point alone changes no result
         return;
     }
-    setAmount(amount_ == QStringLiteral("0") ? key : amount_ + key);
-    calculate();
+    if (const auto typed = typedText(amount_, key, kGstTyping)) {
+        setAmount(*typed);
+        calculate();
+    }
 }
 
 void GSTController::backspace() {
-    setAmount(amount_.size() <= 1 ? QStringLiteral("0") : amount_.chopped(1));
+    setAmount(backspacedText(amount_));
     calculate();
 }
 

@@ -11,7 +11,7 @@ namespace numbrix {
 
 // The GST calculator: a typed price, one of five rates, the price with tax
 // and half the tax.
-class GSTController : public Controller {
+class GSTController : public numbrix::Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

@@ -4,28 +4,16 @@ import Numbrix
 
 // The root screen: four tabs, a rail beside the content on wide windows, a
 // paged view under a floating tab bar on narrow ones. Its focus scope takes
-// the keyboard focus when first shown, so keys no control consumes reach the
-// calculator key handler.
+// the keyboard focus when first shown; the calculator key handler filters
+// the key presses that reach it.
 FocusScope {
     id: shell
 
-    readonly property var controller: Controllers.get("NavBarController")
+    readonly property NavBarController controller: Controllers.get("NavBarController")
     readonly property bool wide: width >= Theme.wideLayoutMinWidth
-
-    // Set by the calculator screens: an object with handleKeyEvent(event)
-    // returning true when it used the key.
-    property var keyHandler: null
-
-    function offerKey(event) {
-        if (shell.keyHandler && shell.keyHandler.handleKeyEvent(event))
-            event.accepted = true
-    }
 
     // Typing drives the calculator the calculator tab shows.
     CalculatorKeyHandler { focusNode: shell }
-
-    Keys.onPressed: event => shell.offerKey(event)
-    Keys.onReleased: event => shell.offerKey(event)
 
     Rectangle {
         anchors.fill: parent
@@ -41,14 +29,16 @@ FocusScope {
         sourceComponent: shell.width <= 0 ? null : shell.wide ? wideLayout : narrowLayout
     }
 
+    // The layouts obtain the navigation controller themselves: a Loader's
+    // component may not reach ids outside it (see docs/architecture.md).
     Component {
         id: wideLayout
-        WideNavLayout { controller: shell.controller }
+        WideNavLayout {}
     }
 
     Component {
         id: narrowLayout
-        NarrowNavLayout { controller: shell.controller }
+        NarrowNavLayout {}
     }
 
     Component.onCompleted: shell.forceActiveFocus()

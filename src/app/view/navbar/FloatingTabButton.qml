@@ -12,16 +12,20 @@ AbstractButton {
     readonly property color tint: selected ? Theme.accent : Theme.tabInactive
 
     focusPolicy: Qt.NoFocus
-    implicitHeight: column.implicitHeight
+    implicitHeight: contentItem.implicitHeight
     text: NavTabs.tabs[tab].label
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.selected: selected
-    Accessible.onPressAction: button.clicked()
+    Accessible.onPressAction: {
+        if (AccessibleActions.allowed(button))
+            button.clicked()
+    }
 
     contentItem: Item {
+        implicitHeight: childrenRect.height
+
         Column {
-            id: column
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 3
 
@@ -32,7 +36,8 @@ AbstractButton {
                 height: 22
                 TintedIcon {
                     anchors.fill: parent
-                    sourceSize: Qt.size(22, 22)
+                    sourceSize.width: 22
+                    sourceSize.height: 22
                     icon: NavTabs.outlinedIcon(button.tab)
                     color: Theme.tabInactive
                     opacity: button.selected ? 0 : 1
@@ -40,7 +45,8 @@ AbstractButton {
                 }
                 TintedIcon {
                     anchors.fill: parent
-                    sourceSize: Qt.size(22, 22)
+                    sourceSize.width: 22
+                    sourceSize.height: 22
                     icon: NavTabs.selectedIcon(button.tab)
                     color: Theme.accent
                     opacity: button.selected ? 1 : 0

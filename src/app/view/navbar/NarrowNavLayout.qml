@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Numbrix
@@ -8,7 +9,8 @@ import Numbrix
 Item {
     id: narrow
 
-    required property var controller
+    readonly property NavBarController controller:
+        Controllers.get("NavBarController") as NavBarController
 
     ListView {
         id: pager
@@ -28,7 +30,6 @@ Item {
             width: pager.width
             height: pager.height
             tab: index
-            calculatorKind: narrow.controller.calculatorKind
             // Built when the page first comes into view, not with the shell.
             // (Pages lie side by side, one pager width each; their own x is
             // not set yet while they are being created.)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
 
@@ -7,7 +8,7 @@ import Numbrix
 Item {
     id: panel
 
-    required property var controller
+    required property NavBarController controller
 
     implicitWidth: 80
 

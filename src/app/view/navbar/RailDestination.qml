@@ -12,16 +12,20 @@ AbstractButton {
 
     focusPolicy: Qt.NoFocus
     implicitWidth: 80
-    implicitHeight: column.implicitHeight + 12
+    implicitHeight: contentItem.implicitHeight + 12
     text: NavTabs.tabs[tab].label
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.selected: selected
-    Accessible.onPressAction: destination.clicked()
+    Accessible.onPressAction: {
+        if (AccessibleActions.allowed(destination))
+            destination.clicked()
+    }
 
     contentItem: Item {
+        implicitHeight: childrenRect.height
+
         Column {
-            id: column
             anchors.horizontalCenter: parent.horizontalCenter
             y: 6
             spacing: 4
@@ -31,12 +35,13 @@ AbstractButton {
                 width: 56
                 height: 32
                 radius: 16
-                color: destination.selected ? Theme.secondaryContainer
+                color: destination.selected ? Theme.railSelection
                      : destination.hovered ? Qt.rgba(0, 0, 0, 0.05) : "transparent"
 
                 TintedIcon {
                     anchors.centerIn: parent
-                    sourceSize: Qt.size(24, 24)
+                    sourceSize.width: 24
+                    sourceSize.height: 24
                     icon: destination.selected ? NavTabs.selectedIcon(destination.tab)
                                                  : NavTabs.outlinedIcon(destination.tab)
                     color: destination.selected ? Theme.accent : Theme.railLabel

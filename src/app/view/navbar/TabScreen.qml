@@ -2,15 +2,13 @@
 import QtQuick
 import Numbrix
 
-// The screen of one tab. The calculator tab follows the calculator kind;
-// a change of tab or kind replaces the screen at once. A screen is built
-// only once it is wanted (the narrow layout's pages when they come into
-// view), and then kept.
+// The screen of one tab; a change of tab replaces the screen at once. A
+// screen is built only once it is wanted (the narrow layout's pages when they
+// come into view), and then kept.
 Loader {
     id: screen
 
     property int tab: 0
-    property string calculatorKind: "standard"
     property bool wanted: true
     property bool built: false
 
@@ -27,7 +25,7 @@ Loader {
 
     Component {
         id: calculatorScreen
-        CalculatorSlot { kind: screen.calculatorKind }
+        CalculatorSlot {}
     }
     Component {
         id: menuScreen

@@ -7,7 +7,8 @@ import Numbrix
 Item {
     id: wide
 
-    required property var controller
+    readonly property NavBarController controller:
+        Controllers.get("NavBarController") as NavBarController
 
     NavigationRailPanel {
         id: rail
@@ -29,7 +30,6 @@ Item {
             width: Math.min(parent.width, Theme.contentMaxWidth)
             height: parent.height
             tab: wide.controller.selectedIndex
-            calculatorKind: wide.controller.calculatorKind
         }
     }
 }

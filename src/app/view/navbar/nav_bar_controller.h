@@ -10,7 +10,7 @@ namespace numbrix {
 
 // Which of the shell's four tabs is selected and which calculator the
 // calculator tab shows. One instance lives for the whole run.
-class NavBarController : public Controller {
+class NavBarController : public numbrix::Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from Controllers.get(\"NavBarController\")")

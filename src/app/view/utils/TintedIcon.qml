@@ -10,7 +10,7 @@ Image {
     property url icon
     property color color: "black"
 
-    readonly property string iconPath: icon.toString().replace(/^qrc:\//, "")
+    readonly property string iconPath: String(icon).replace(/^qrc:\//, "")
 
     source: iconPath === "" ? ""
           : "image://tinted/" + tinted.color.toString().slice(-6) + "/" + iconPath

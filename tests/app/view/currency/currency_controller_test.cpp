@@ -4,10 +4,19 @@
 #include <QSignalSpy>
 
 #include "app/core/controller_factory.h"
+#include "app/core/record_list_model.h"
 #include "app/view/currency/currency_controller.h"
 
 namespace numbrix {
 namespace {
+
+// The rows as the screen reads them, through the rows model.
+QStringList codes(const CurrencyController& controller) {
+    return controller.rows()->column("code");
+}
+QStringList amounts(const CurrencyController& controller) {
+    return controller.rows()->column("amount");
+}
 
 class CurrencyControllerTest : public ::testing::Test {
 protected:
@@ -23,8 +32,8 @@ protected:
 };
 
 TEST_F(CurrencyControllerTest, StartsWithAudBdtBrlConverted) {
-    EXPECT_EQ(controller.rowCodes(), QStringList({"AUD", "BDT", "BRL"}));
-    EXPECT_EQ(controller.amounts(), QStringList({"1", "65.2695", "2.9641"}));
+    EXPECT_EQ(codes(controller), QStringList({"AUD", "BDT", "BRL"}));
+    EXPECT_EQ(amounts(controller), QStringList({"1", "65.2695", "2.9641"}));
     EXPECT_EQ(controller.input(), "1");
     EXPECT_EQ(controller.activeRow(), 0);
     EXPECT_TRUE(controller.freshEntry());
@@ -35,33 +44,49 @@ TEST_F(CurrencyControllerTest, ConvertDoesNothingWhileARowHasNoCurrency) {
     CurrencyController bare;  // no onInit
     bare.addNumber("5");
     EXPECT_EQ(bare.input(), "5");
-    EXPECT_EQ(bare.amounts(), QStringList({"1", "0", "0"}));
+    EXPECT_EQ(amounts(bare), QStringList({"1", "0", "0"}));
+    // A row without a currency shows the placeholders.
+    const QVariantMap row = bare.rows()->get(2);
+    EXPECT_EQ(row.value("code").toString(), "___");
+    EXPECT_EQ(row.value("symbol").toString(), QString::fromUtf8("\U0001F3F3\uFE0F"));
+    EXPECT_EQ(row.value("name").toString(), "Select");
+    EXPECT_EQ(row.value("amount").toString(), "0");
 }
 
-TEST_F(CurrencyControllerTest, TypingRulesWithTheFreshEntryFlag) {
-    struct Case {
-        const char* name;
-        const char* keys;
-        const char* expected;
-    };
-    const Case cases[]{
-        {"fresh digit replaces", "7", "7"},
-        {"fresh point gives 0.", ".", "0."},
-        {"then extends", "12", "12"},
-        {"second point ignored", "1.2.5", "1.25"},
-        {"zero then digit replaces", "07", "7"},
-        {"zero then zero stays", "00", "0"},
-        {"zero then point", "0.", "0."},
-    };
-    for (const auto& c : cases) {
-        CurrencyController fresh;
-        fresh.onInit();
-        for (const char* k = c.keys; *k; ++k) {
-            fresh.addNumber(QString(QChar(*k)));
-        }
-        EXPECT_EQ(fresh.input(), c.expected) << c.name;
-        EXPECT_EQ(fresh.amount(0), c.expected) << c.name;
+TEST_F(CurrencyControllerTest, RowsModelFollowsTheRowsCurrenciesAndAmounts) {
+    ASSERT_EQ(controller.rows()->count(), 3);
+    EXPECT_EQ(controller.rows()->get(1), (QVariantMap{{"code", "BDT"},
+                                                      {"symbol", QString::fromUtf8("\u09F3")},
+                                                      {"name", "Bangladeshi Taka"},
+                                                      {"amount", "65.2695"}}));
+    QSignalSpy changed(controller.rows(), &QAbstractItemModel::dataChanged);
+    ASSERT_TRUE(controller.selectCurrency(2, "EUR"));
+    ASSERT_GE(changed.count(), 1);
+    for (const QList<QVariant>& signal : changed) {
+        EXPECT_EQ(signal.at(0).value<QModelIndex>().row(), 2) << "only row 2 changed";
     }
+    EXPECT_EQ(controller.rows()->value(2, "name"), "Euro");
+    EXPECT_EQ(controller.rows()->value(2, "amount"), "0.5150");
+}
+
+TEST_F(CurrencyControllerTest, PickerModelMarksTheShownCurrencies) {
+    RecordListModel& picker = *controller.pickerModel();
+    ASSERT_EQ(picker.count(), 33);
+    auto shownCodes = [&] {
+        QStringList shown;
+        for (int row = 0; row < picker.count(); ++row) {
+            if (picker.value(row, "shown").toBool()) {
+                shown.append(picker.value(row, "code").toString());
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownCodes(), QStringList({"AUD", "BDT", "BRL"}));
+    ASSERT_TRUE(controller.selectCurrency(0, "USD"));
+    EXPECT_EQ(shownCodes(), QStringList({"BDT", "BRL", "USD"}));
+    controller.filter("dol");
+    EXPECT_EQ(picker.column("code"), QStringList({"AUD", "CAD", "HKD", "NZD", "SGD", "USD"}));
+    EXPECT_EQ(shownCodes(), QStringList({"USD"}));
 }
 
 TEST_F(CurrencyControllerTest, ActiveRowShowsInputOthersConvertFromIt) {
@@ -69,9 +94,9 @@ TEST_F(CurrencyControllerTest, ActiveRowShowsInputOthersConvertFromIt) {
     controller.selectCurrency(1, "INR");
     controller.selectCurrency(2, "EUR");
     press("1");
-    EXPECT_EQ(controller.amounts(), QStringList({"1", "92.1700", "0.8600"}));
+    EXPECT_EQ(amounts(controller), QStringList({"1", "92.1700", "0.8600"}));
     press(".");
-    EXPECT_EQ(controller.amounts(), QStringList({"1.", "92.1700", "0.8600"}));
+    EXPECT_EQ(amounts(controller), QStringList({"1.", "92.1700", "0.8600"}));
 }
 
 TEST_F(CurrencyControllerTest, SetActiveRowCopiesAmountAndStartsAFreshEntry) {
@@ -79,12 +104,12 @@ TEST_F(CurrencyControllerTest, SetActiveRowCopiesAmountAndStartsAFreshEntry) {
     controller.setActiveRow(1);
     EXPECT_EQ(controller.input(), controller.amount(1));
     EXPECT_TRUE(controller.freshEntry());
-    const QStringList before = controller.amounts();
+    const QStringList before = amounts(controller);
     press(".");  // the copied amount holds a point: nothing at all happens
-    EXPECT_EQ(controller.amounts(), before);
+    EXPECT_EQ(amounts(controller), before);
     EXPECT_TRUE(controller.freshEntry());
     press("100");
-    EXPECT_EQ(controller.amounts(), QStringList({"1.5321", "100", "4.5413"}));
+    EXPECT_EQ(amounts(controller), QStringList({"1.5321", "100", "4.5413"}));
 }
 
 TEST_F(CurrencyControllerTest, SetActiveRowToTheActiveRowOrOutOfRangeChangesNothing) {
@@ -104,7 +129,7 @@ TEST_F(CurrencyControllerTest, BackspaceAndClear) {
     controller.backspace();
     EXPECT_EQ(controller.input(), "0");
     controller.clearAll();
-    EXPECT_EQ(controller.amounts(), QStringList({"0", "0.0000", "0.0000"}));
+    EXPECT_EQ(amounts(controller), QStringList({"0", "0.0000", "0.0000"}));
     EXPECT_TRUE(controller.freshEntry());
     press(".");
     EXPECT_EQ(controller.input(), "0.");
@@ -123,8 +148,8 @@ TEST_F(CurrencyControllerTest, ClearKeepsActiveRowAndCurrencies) {
     controller.setActiveRow(2);
     controller.clearAll();
     EXPECT_EQ(controller.activeRow(), 2);
-    EXPECT_EQ(controller.rowCodes(), QStringList({"AUD", "BDT", "BRL"}));
-    EXPECT_EQ(controller.amounts(), QStringList({"0.0000", "0.0000", "0"}));
+    EXPECT_EQ(codes(controller), QStringList({"AUD", "BDT", "BRL"}));
+    EXPECT_EQ(amounts(controller), QStringList({"0.0000", "0.0000", "0"}));
 }
 
 TEST_F(CurrencyControllerTest, BackspaceIntoAnExponentCountsAsZero) {
@@ -146,15 +171,15 @@ TEST_F(CurrencyControllerTest, PickerRefusesACurrencyOfAnotherRow) {
     EXPECT_FALSE(controller.selectCurrency(0, "XXX"));
     EXPECT_FALSE(controller.selectCurrency(3, "EUR"));
     EXPECT_EQ(spy.count(), 0);
-    EXPECT_EQ(controller.rowCodes(), QStringList({"AUD", "BDT", "BRL"}));
+    EXPECT_EQ(codes(controller), QStringList({"AUD", "BDT", "BRL"}));
 
     EXPECT_TRUE(controller.selectCurrency(0, "AUD"));  // its own: accepted, no change
     EXPECT_EQ(spy.count(), 0);
-    EXPECT_EQ(controller.amounts(), QStringList({"1", "65.2695", "2.9641"}));
+    EXPECT_EQ(amounts(controller), QStringList({"1", "65.2695", "2.9641"}));
 
     EXPECT_TRUE(controller.selectCurrency(0, "USD"));
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(controller.amounts(), QStringList({"1", "109.0000", "4.9500"}));
+    EXPECT_EQ(amounts(controller), QStringList({"1", "109.0000", "4.9500"}));
     EXPECT_TRUE(controller.isShown("USD"));
     EXPECT_FALSE(controller.isShown("AUD"));
 }
@@ -162,11 +187,12 @@ TEST_F(CurrencyControllerTest, PickerRefusesACurrencyOfAnotherRow) {
 TEST_F(CurrencyControllerTest, FilterReplacesPickerListAndNotifiesOnlyOnChange) {
     QSignalSpy spy(&controller, &CurrencyController::pickerListChanged);
     controller.filter("dol");
-    EXPECT_EQ(controller.pickerCodes(), QStringList({"AUD", "CAD", "HKD", "NZD", "SGD", "USD"}));
+    EXPECT_EQ(controller.pickerModel()->column("code"),
+              QStringList({"AUD", "CAD", "HKD", "NZD", "SGD", "USD"}));
     controller.filter("dolla");
     EXPECT_EQ(spy.count(), 1);
     controller.filter("");
-    EXPECT_EQ(controller.pickerCodes().size(), 33);
+    EXPECT_EQ(controller.pickerModel()->column("code").size(), 33);
     EXPECT_EQ(spy.count(), 2);
 }
 
@@ -195,8 +221,8 @@ TEST(CurrencyControllerLifetime, EveryOpeningOfThePageStartsFromTheDefaults) {
     auto* second =
         qobject_cast<CurrencyController*>(obtainController("CurrencyController", registry));
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->rowCodes(), QStringList({"AUD", "BDT", "BRL"}));
-    EXPECT_EQ(second->amounts(), QStringList({"1", "65.2695", "2.9641"}));
+    EXPECT_EQ(codes(*second), QStringList({"AUD", "BDT", "BRL"}));
+    EXPECT_EQ(amounts(*second), QStringList({"1", "65.2695", "2.9641"}));
 }
 
 }  // namespace

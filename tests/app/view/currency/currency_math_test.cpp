@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/view/currency/currency_math.h"
+#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 namespace {
@@ -40,7 +41,7 @@ TEST(CurrencyConversion, DividesBySourceThenMultipliesByTargetWithFourDecimals) 
         {"1e21", "USD", "USD", "1e+21"},
     };
     for (const auto& c : cases) {
-        const QString text = convertedAmountText(typedAmount(QString::fromLatin1(c.amount)),
+        const QString text = convertedAmountText(typedNumber(QString::fromLatin1(c.amount)),
                                                  rateOf(c.from), rateOf(c.to));
         EXPECT_EQ(text, c.expected) << c.amount << " " << c.from << "->" << c.to;
     }

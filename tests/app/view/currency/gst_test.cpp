@@ -93,28 +93,6 @@ TEST_F(GstControllerTest, UnofferedRateIsRefused) {
     EXPECT_EQ(spy.count(), 0);
 }
 
-TEST_F(GstControllerTest, TypingRules) {
-    struct Case {
-        const char* keys;
-        int backspaces;
-        const char* expected;
-    };
-    const Case cases[]{
-        {".", 0, "0."}, {"..", 0, "0."}, {".5", 0, "0.5"}, {"1.2.3", 0, "1.23"}, {"007", 0, "7"},
-        {"7", 1, "0"},  {"12", 1, "1"},  {"0.", 1, "0"},   {"123", 5, "0"},
-    };
-    for (const auto& c : cases) {
-        GSTController fresh;
-        for (const char* k = c.keys; *k; ++k) {
-            fresh.addNumber(QString(QChar(*k)));
-        }
-        for (int i = 0; i < c.backspaces; ++i) {
-            fresh.backspace();
-        }
-        EXPECT_EQ(fresh.amount(), c.expected) << c.keys << " then " << c.backspaces;
-    }
-}
-
 TEST_F(GstControllerTest, AddDotDoesNotRecalculate) {
     type("10");
     QSignalSpy total(&controller, &GSTController::totalChanged);

@@ -8,7 +8,8 @@
 
 namespace numbrix {
 
-class AreaController : public LinearConverter, public UnitRecordAccess<AreaController, AreaUnit> {
+class AreaController : public numbrix::LinearConverter,
+                       public UnitRecordAccess<AreaController, AreaUnit> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

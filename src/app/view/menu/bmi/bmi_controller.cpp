@@ -4,7 +4,8 @@
 #include "app/core/controller_factory.h"
 #include "app/view/menu/bmi/bmi_category.h"
 #include "app/view/menu/bmi/bmi_math.h"
-#include "numeric/number_text.h"
+#include "app/view/menu/converter/unit_list_model.h"
+#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 
@@ -12,33 +13,11 @@ NUMBRIX_REGISTER_CONTROLLER(BMIController)
 
 namespace {
 
-double typedValue(const QString& text) {
-    return textToDouble(text.toStdString()).value_or(0.0);
-}
-
-template <class Unit>
-QStringList namesOf(const std::vector<Unit>& units) {
-    QStringList names;
-    for (const Unit& unit : units) {
-        names.append(unit.name);
-    }
-    return names;
-}
-
-template <class Unit>
-QStringList symbolsOf(const std::vector<Unit>& units) {
-    QStringList symbols;
-    for (const Unit& unit : units) {
-        symbols.append(unit.symbol);
-    }
-    return symbols;
-}
-
 // The row's text after a unit change; unchanged when there is nothing to
 // convert (a zero or unreadable text, or no unit yet).
 template <class Unit>
 QString textAfterUnitChange(const QString& text, const Unit* from, const Unit& to) {
-    const double value = typedValue(text);
+    const double value = typedNumber(text);
     if (value == 0.0 || from == nullptr) {
         return text;
     }
@@ -46,6 +25,11 @@ QString textAfterUnitChange(const QString& text, const Unit* from, const Unit& t
 }
 
 }  // namespace
+
+BMIController::BMIController(QObject* parent)
+    : Controller(parent),
+      weightUnitModel_(makeUnitListModel(weightUnits(), this)),
+      heightUnitModel_(makeUnitListModel(heightUnits(), this)) {}
 
 void BMIController::onInit() {
     weightUnit_ = &weightUnits().front();
@@ -55,19 +39,13 @@ void BMIController::onInit() {
 }
 
 void BMIController::addNumber(const QString& key) {
-    const QString text = activeText();
-    if (key == QStringLiteral(".")) {
-        if (!text.contains(u'.')) {
-            setActiveText(text + key);
-        }
-        return;
+    if (const auto typed = typedText(activeText(), key, kBmiTyping)) {
+        setActiveText(*typed);
     }
-    setActiveText(text == QStringLiteral("0") ? key : text + key);
 }
 
 void BMIController::backspace() {
-    const QString text = activeText();
-    setActiveText(text.size() <= 1 ? QStringLiteral("0") : text.chopped(1));
+    setActiveText(backspacedText(activeText()));
 }
 
 void BMIController::clearAll() {
@@ -87,8 +65,8 @@ void BMIController::calculateBMI() {
     if (weightUnit_ == nullptr || heightUnit_ == nullptr) {
         return;  // only before onInit
     }
-    const auto index = bodyMassIndex(typedValue(weight_), weightUnit_->factor, typedValue(height_),
-                                     heightUnit_->factor);
+    const auto index = bodyMassIndex(typedNumber(weight_), weightUnit_->factor,
+                                     typedNumber(height_), heightUnit_->factor);
     if (index) {
         setBmi(*index);
     }
@@ -160,22 +138,6 @@ QColor BMIController::categoryColor() const {
 
 double BMIController::markerPosition() const {
     return bmiMarkerPosition(bmi_);
-}
-
-QStringList BMIController::weightUnitNames() const {
-    return namesOf(weightUnits());
-}
-
-QStringList BMIController::weightUnitSymbols() const {
-    return symbolsOf(weightUnits());
-}
-
-QStringList BMIController::heightUnitNames() const {
-    return namesOf(heightUnits());
-}
-
-QStringList BMIController::heightUnitSymbols() const {
-    return symbolsOf(heightUnits());
 }
 
 void BMIController::setActiveText(const QString& text) {

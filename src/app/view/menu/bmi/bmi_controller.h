@@ -4,18 +4,18 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
 #include "app/core/controller.h"
+#include "app/core/record_list_model.h"
 #include "app/view/menu/bmi/bmi_units.h"
 
 namespace numbrix {
 
 // The BMI calculator: a weight and a height typed in chosen units, and the
 // last computed index with its category.
-class BMIController : public Controller {
+class BMIController : public numbrix::Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
@@ -33,16 +33,15 @@ class BMIController : public Controller {
     Q_PROPERTY(QString weightUnitSymbol READ weightUnitSymbol NOTIFY weightUnitChanged)
     Q_PROPERTY(QString heightUnitName READ heightUnitName NOTIFY heightUnitChanged)
     Q_PROPERTY(QString heightUnitSymbol READ heightUnitSymbol NOTIFY heightUnitChanged)
-    Q_PROPERTY(QStringList weightUnitNames READ weightUnitNames CONSTANT)
-    Q_PROPERTY(QStringList weightUnitSymbols READ weightUnitSymbols CONSTANT)
-    Q_PROPERTY(QStringList heightUnitNames READ heightUnitNames CONSTANT)
-    Q_PROPERTY(QStringList heightUnitSymbols READ heightUnitSymbols CONSTANT)
+    // The two pickers' lists, roles `name` and `symbol`.
+    Q_PROPERTY(RecordListModel* weightUnits READ weightUnitModel CONSTANT)
+    Q_PROPERTY(RecordListModel* heightUnits READ heightUnitModel CONSTANT)
     // The six categories from the lightest, as the result dialog lists them:
     // {"label", "shortLabel", "color"} each.
     Q_PROPERTY(QVariantList categories READ categories CONSTANT)
 
 public:
-    using Controller::Controller;
+    explicit BMIController(QObject* parent = nullptr);
 
     void onInit() override;
 
@@ -73,10 +72,8 @@ public:
     QString weightUnitSymbol() const { return weightUnit_ ? weightUnit_->symbol : QString(); }
     QString heightUnitName() const { return heightUnit_ ? heightUnit_->name : QString(); }
     QString heightUnitSymbol() const { return heightUnit_ ? heightUnit_->symbol : QString(); }
-    QStringList weightUnitNames() const;
-    QStringList weightUnitSymbols() const;
-    QStringList heightUnitNames() const;
-    QStringList heightUnitSymbols() const;
+    RecordListModel* weightUnitModel() const { return weightUnitModel_; }
+    RecordListModel* heightUnitModel() const { return heightUnitModel_; }
     static QVariantList categories();
 
 signals:
@@ -100,6 +97,8 @@ private:
     double bmi_ = 0.0;
     const WeightUnit* weightUnit_ = nullptr;
     const HeightUnit* heightUnit_ = nullptr;
+    RecordListModel* weightUnitModel_;
+    RecordListModel* heightUnitModel_;
 };
 
 }  // namespace numbrix

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/menu/converter/linear_converter.h"
 
-#include "numeric/number_text.h"
+#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 
 LinearConverter::LinearConverter(std::vector<UnitLabel> units, std::vector<double> factors,
                                  LinearConverterSetup setup, QObject* parent)
-    : TwoRowConverter(std::move(units), setup.memory, parent),
+    : TwoRowConverter(std::move(units), setup.memory, kConverterTyping, parent),
       factors_(std::move(factors)),
       setup_(std::move(setup)) {}
 
@@ -18,7 +18,7 @@ QString LinearConverter::resultTextOf(double x) const {
 TwoRowConverter::RowTexts LinearConverter::convertInput(const QString& input, int activeUnit,
                                                         int otherUnit) {
     // Texts that are not numbers ("1.5.", "1.000000e-") count as 0.
-    const double value = textToDouble(input.toStdString()).value_or(0.0);
+    const double value = typedNumber(input);
     convertedValue_ = convertByFactors(value, factors_[static_cast<std::size_t>(activeUnit)],
                                        factors_[static_cast<std::size_t>(otherUnit)]);
     return {input, resultTextOf(convertedValue_)};

@@ -25,9 +25,10 @@ inline double convertByFactors(double value, double fromFactor, double toFactor)
 
 // A converter whose units differ by constant factors (area, length, mass,
 // volume, speed, time, data size).
-class LinearConverter : public TwoRowConverter {
+class LinearConverter : public numbrix::TwoRowConverter {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Obtained from the controller registry")
 
 public:
     // The last converted value, from which the other row's text is made.

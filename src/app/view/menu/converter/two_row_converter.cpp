@@ -2,35 +2,22 @@
 #include "app/view/menu/converter/two_row_converter.h"
 
 #include "app/core/settings_access.h"
+#include "app/view/menu/converter/unit_list_model.h"
 
 namespace numbrix {
 namespace {
 
 const QString kZero = QStringLiteral("0");
-const QString kPoint = QStringLiteral(".");
 
 }  // namespace
 
-TwoRowConverter::TwoRowConverter(std::vector<UnitLabel> units, UnitMemory memory, QObject* parent)
-    : Controller(parent), units_(std::move(units)), memory_(std::move(memory)) {}
-
-QStringList TwoRowConverter::unitNames() const {
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(units_.size()));
-    for (const UnitLabel& unit : units_) {
-        names.append(unit.name);
-    }
-    return names;
-}
-
-QStringList TwoRowConverter::unitSymbols() const {
-    QStringList symbols;
-    symbols.reserve(static_cast<qsizetype>(units_.size()));
-    for (const UnitLabel& unit : units_) {
-        symbols.append(unit.symbol);
-    }
-    return symbols;
-}
+TwoRowConverter::TwoRowConverter(std::vector<UnitLabel> units, UnitMemory memory, TypingRule typing,
+                                 QObject* parent)
+    : Controller(parent),
+      units_(std::move(units)),
+      unitModel_(makeUnitListModel(units_, this)),
+      memory_(std::move(memory)),
+      typing_(typing) {}
 
 const UnitLabel& TwoRowConverter::labelAt(int index) const {
     static const UnitLabel none;
@@ -92,25 +79,23 @@ void TwoRowConverter::convert() {
     setRowText(1 - activeRow_, texts.other);
 }
 
-QString TwoRowConverter::typedInput(const QString& input, bool fresh, const QString& key) const {
-    if (fresh) {
-        return key == kPoint ? QStringLiteral("0.") : key;
-    }
-    if (input == kZero && key != kPoint) {
-        return key;
-    }
-    return input + key;
+std::optional<QString> TwoRowConverter::typedInput(const QString& input, bool fresh,
+                                                   const QString& key) const {
+    return typedText(input, key, typing_, fresh);
 }
 
 void TwoRowConverter::addNumber(const QString& key) {
-    const QString next = typedInput(input_, freshInput_, key);
+    const std::optional<QString> next = typedInput(input_, freshInput_, key);
+    if (!next) {
+        return;
+    }
     freshInput_ = false;
-    setInput(next);
+    setInput(*next);
     convert();
 }
 
 void TwoRowConverter::backspace() {
-    setInput(input_.size() <= 1 ? kZero : input_.left(input_.size() - 1));
+    setInput(backspacedText(input_));
     convert();
 }
 

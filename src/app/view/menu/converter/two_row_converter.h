@@ -3,12 +3,14 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QString>
-#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 #include "app/core/controller.h"
+#include "app/core/record_list_model.h"
 #include "app/view/menu/converter/unit_records.h"
+#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 
@@ -25,9 +27,13 @@ struct UnitMemory {
 // from unit and the second in the to unit; the active row takes the typing and
 // the other shows the converted value; the two units are remembered in the
 // settings store. Subclasses supply the conversion and their typing quirks.
-class TwoRowConverter : public Controller {
+//
+// Registered under its name so a shared converter screen can declare
+// `required property TwoRowConverter controller`.
+class TwoRowConverter : public numbrix::Controller {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Obtained from the controller registry")
     Q_PROPERTY(QString input READ input NOTIFY inputChanged)
     Q_PROPERTY(QString firstRowText READ firstRowText NOTIFY firstRowTextChanged)
     Q_PROPERTY(QString secondRowText READ secondRowText NOTIFY secondRowTextChanged)
@@ -38,8 +44,8 @@ class TwoRowConverter : public Controller {
     Q_PROPERTY(QString fromUnitSymbol READ fromUnitSymbol NOTIFY fromUnitChanged)
     Q_PROPERTY(QString toUnitName READ toUnitName NOTIFY toUnitChanged)
     Q_PROPERTY(QString toUnitSymbol READ toUnitSymbol NOTIFY toUnitChanged)
-    Q_PROPERTY(QStringList unitNames READ unitNames CONSTANT)
-    Q_PROPERTY(QStringList unitSymbols READ unitSymbols CONSTANT)
+    // The units in picker order, roles `name` and `symbol`.
+    Q_PROPERTY(RecordListModel* units READ unitModel CONSTANT)
 
 public:
     ~TwoRowConverter() override = default;
@@ -55,8 +61,7 @@ public:
     QString fromUnitSymbol() const { return labelAt(fromUnit_).symbol; }
     QString toUnitName() const { return labelAt(toUnit_).name; }
     QString toUnitSymbol() const { return labelAt(toUnit_).symbol; }
-    QStringList unitNames() const;
-    QStringList unitSymbols() const;
+    RecordListModel* unitModel() const { return unitModel_; }
     // While set, the next key replaces the input instead of extending it.
     bool freshInput() const { return freshInput_; }
 
@@ -96,13 +101,16 @@ protected:
         QString other;
     };
 
-    TwoRowConverter(std::vector<UnitLabel> units, UnitMemory memory, QObject* parent = nullptr);
+    TwoRowConverter(std::vector<UnitLabel> units, UnitMemory memory, TypingRule typing,
+                    QObject* parent = nullptr);
 
     // The texts of the active row and of the other row for `input` typed in
     // the unit at `activeUnit`, shown in the unit at `otherUnit`.
     virtual RowTexts convertInput(const QString& input, int activeUnit, int otherUnit) = 0;
-    // The input after typing `key`; the fresh-input flag is cleared afterwards.
-    virtual QString typedInput(const QString& input, bool fresh, const QString& key) const;
+    // The input after typing `key` under the converter's typing rule, or
+    // nothing for a refused key; the fresh-input flag is cleared afterwards.
+    virtual std::optional<QString> typedInput(const QString& input, bool fresh,
+                                              const QString& key) const;
     virtual bool clearStartsFreshInput() const { return true; }
     virtual void afterUnitsLoaded() {}
     virtual void afterCleared() {}
@@ -119,7 +127,9 @@ private:
     bool pickUnit(int index, bool firstRow);
 
     std::vector<UnitLabel> units_;
+    RecordListModel* unitModel_;
     UnitMemory memory_;
+    TypingRule typing_;
     QString input_ = QStringLiteral("0");
     QString firstRowText_ = QStringLiteral("0");
     QString secondRowText_ = QStringLiteral("0");

@@ -8,7 +8,8 @@
 
 namespace numbrix {
 
-class DataController : public LinearConverter, public UnitRecordAccess<DataController, DataUnit> {
+class DataController : public numbrix::LinearConverter,
+                       public UnitRecordAccess<DataController, DataUnit> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

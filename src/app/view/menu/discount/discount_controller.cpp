@@ -1,40 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/menu/discount/discount_controller.h"
 
-#include <cmath>
-
 #include "app/core/controller_factory.h"
-#include "numeric/number_text.h"
+#include "app/core/same_double.h"
 #include "app/view/menu/discount/discount_math.h"
+#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 
 NUMBRIX_REGISTER_CONTROLLER(DiscountController)
 
-namespace {
-
-double typedValue(const QString& text) {
-    return textToDouble(text.toStdString()).value_or(0.0);
-}
-
-// NaN (infinite price at 100 %) equals itself here, so it notifies once.
-bool sameDouble(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-}  // namespace
-
 void DiscountController::addNumber(const QString& key) {
-    // A point is treated like a digit: it replaces a lone "0" and is not
-    // checked against an earlier point; such texts simply count as 0.
-    const QString text = activeText();
-    setText(activeRow_, text == QStringLiteral("0") ? key : text + key);
-    calculate();
+    // A point is typed like a digit (kDiscountTyping): texts with two count as 0.
+    if (const auto typed = typedText(activeText(), key, kDiscountTyping)) {
+        setText(activeRow_, *typed);
+        calculate();
+    }
 }
 
 void DiscountController::backspace() {
-    const QString text = activeText();
-    setText(activeRow_, text.size() <= 1 ? QStringLiteral("0") : text.chopped(1));
+    setText(activeRow_, backspacedText(activeText()));
     calculate();
 }
 
@@ -52,7 +37,7 @@ void DiscountController::setActiveRow(int row) {
 }
 
 void DiscountController::calculate() {
-    const DiscountResult result = discountFor(typedValue(price_), typedValue(discount_));
+    const DiscountResult result = discountFor(typedNumber(price_), typedNumber(discount_));
     setResults(result.finalPrice, result.saving);
 }
 

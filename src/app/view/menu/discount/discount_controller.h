@@ -10,7 +10,7 @@ namespace numbrix {
 
 // The discount calculator: a typed price and per cent, the final price and
 // the saving.
-class DiscountController : public Controller {
+class DiscountController : public numbrix::Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

@@ -8,7 +8,7 @@
 
 namespace numbrix {
 
-class LengthController : public LinearConverter,
+class LengthController : public numbrix::LinearConverter,
                          public UnitRecordAccess<LengthController, LengthUnit> {
     Q_OBJECT
     QML_ELEMENT

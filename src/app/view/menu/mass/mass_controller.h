@@ -8,7 +8,8 @@
 
 namespace numbrix {
 
-class MassController : public LinearConverter, public UnitRecordAccess<MassController, MassUnit> {
+class MassController : public numbrix::LinearConverter,
+                       public UnitRecordAccess<MassController, MassUnit> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

@@ -38,7 +38,7 @@ NumberController::NumberController(QObject* parent)
     : TwoRowConverter(labelsOf(numberUnits()),
                       UnitMemory{QStringLiteral("numberFromUnit"), QStringLiteral("numberToUnit"),
                                  1 /* Octal */, 2 /* Decimal */},
-                      parent) {
+                      kNumberSystemTyping, parent) {
     refreshEnabledKeys();
     connect(this, &TwoRowConverter::activeRowChanged, this, &NumberController::refreshEnabledKeys);
     connect(this, &TwoRowConverter::fromUnitChanged, this, &NumberController::refreshEnabledKeys);
@@ -100,14 +100,6 @@ TwoRowConverter::RowTexts NumberController::convertInput(const QString& input, i
         return {input, QStringLiteral("0")};
     }
     return {input.toUpper(), QString::fromStdString(writeInBase(*value, baseOf(otherUnit)))};
-}
-
-QString NumberController::typedInput(const QString& input, bool fresh, const QString& key) const {
-    // Unlike the other converters, a "." replaces a fresh or lone "0" too.
-    if (fresh || input == QLatin1String("0")) {
-        return key;
-    }
-    return input + key;
 }
 
 NUMBRIX_REGISTER_CONTROLLER(NumberController)

@@ -11,7 +11,7 @@ namespace numbrix {
 
 // The number-system converter: whole signed 64-bit numbers between bases 2, 8,
 // 10 and 16. Its keypad offers only the digits of the active row's base.
-class NumberController : public TwoRowConverter,
+class NumberController : public numbrix::TwoRowConverter,
                          public UnitRecordAccess<NumberController, NumberUnit> {
     Q_OBJECT
     QML_ELEMENT
@@ -42,7 +42,6 @@ signals:
 
 protected:
     RowTexts convertInput(const QString& input, int activeUnit, int otherUnit) override;
-    QString typedInput(const QString& input, bool fresh, const QString& key) const override;
     bool clearStartsFreshInput() const override { return false; }
     void afterFromUnitPicked() override { setInput(QStringLiteral("0")); }
 

@@ -8,7 +8,7 @@
 
 namespace numbrix {
 
-class SpeedController : public LinearConverter,
+class SpeedController : public numbrix::LinearConverter,
                         public UnitRecordAccess<SpeedController, SpeedUnit> {
     Q_OBJECT
     QML_ELEMENT

@@ -2,9 +2,9 @@
 #include "app/view/menu/temperature/temp_controller.h"
 
 #include "app/core/controller_factory.h"
-#include "numeric/number_text.h"
 #include "app/view/menu/converter/result_rule.h"
 #include "app/view/menu/temperature/temperature_scale.h"
+#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 namespace {
@@ -17,7 +17,7 @@ TempController::TempController(QObject* parent)
     : TwoRowConverter(labelsOf(tempUnits()),
                       UnitMemory{QStringLiteral("massFromUnit"), QStringLiteral("massToUnit"),
                                  1 /* Fahrenheit */, 2 /* Kelvin */},
-                      parent) {}
+                      kConverterTyping, parent) {}
 
 QString TempController::formatResult() const {
     return QString::fromStdString(resultText(result_, kTemperatureRule));
@@ -26,17 +26,19 @@ QString TempController::formatResult() const {
 TwoRowConverter::RowTexts TempController::convertInput(const QString& input, int activeUnit,
                                                        int otherUnit) {
     // Texts that are not numbers ("-", "0..") count as 0.
-    const double value = textToDouble(input.toStdString()).value_or(0.0);
+    const double value = typedNumber(input);
     result_ = convertTemperature(value, labelAt(activeUnit).symbol.toStdString(),
                                  labelAt(otherUnit).symbol.toStdString());
     return {input, formatResult()};
 }
 
-QString TempController::typedInput(const QString& input, bool fresh, const QString& key) const {
-    if (fresh && signedFreshInput_ && input.startsWith(kMinus)) {
-        return kMinus + TwoRowConverter::typedInput(input, true, key);
+std::optional<QString> TempController::typedInput(const QString& input, bool fresh,
+                                                  const QString& key) const {
+    const std::optional<QString> typed = TwoRowConverter::typedInput(input, fresh, key);
+    if (typed && fresh && signedFreshInput_ && input.startsWith(kMinus)) {
+        return kMinus + *typed;
     }
-    return TwoRowConverter::typedInput(input, fresh, key);
+    return typed;
 }
 
 void TempController::toggleSign() {

@@ -10,7 +10,8 @@ namespace numbrix {
 
 // The temperature converter: offsets through Celsius instead of factors, a
 // grouped result text, and a sign key.
-class TempController : public TwoRowConverter, public UnitRecordAccess<TempController, TempUnit> {
+class TempController : public numbrix::TwoRowConverter,
+                       public UnitRecordAccess<TempController, TempUnit> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
@@ -34,7 +35,8 @@ public:
 
 protected:
     RowTexts convertInput(const QString& input, int activeUnit, int otherUnit) override;
-    QString typedInput(const QString& input, bool fresh, const QString& key) const override;
+    std::optional<QString> typedInput(const QString& input, bool fresh,
+                                      const QString& key) const override;
     void afterCleared() override { result_ = 0.0; }
     void freshInputStarted() override { signedFreshInput_ = false; }
 

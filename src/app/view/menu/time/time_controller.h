@@ -8,7 +8,8 @@
 
 namespace numbrix {
 
-class TimeController : public LinearConverter, public UnitRecordAccess<TimeController, TimeUnit> {
+class TimeController : public numbrix::LinearConverter,
+                       public UnitRecordAccess<TimeController, TimeUnit> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")

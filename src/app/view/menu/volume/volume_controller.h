@@ -8,7 +8,7 @@
 
 namespace numbrix {
 
-class VolumeController : public LinearConverter,
+class VolumeController : public numbrix::LinearConverter,
                          public UnitRecordAccess<VolumeController, VolumeUnit> {
     Q_OBJECT
     QML_ELEMENT

@@ -32,6 +32,16 @@ TEST_F(BmiControllerTest, StartsInKilogramsAndCentimeters) {
     EXPECT_EQ(controller.categoryLabel(), "Underweight");
 }
 
+TEST_F(BmiControllerTest, UnitPickersReadModelsOfNamesAndSymbols) {
+    EXPECT_EQ(controller.weightUnitModel()->column("symbol").size(),
+              static_cast<qsizetype>(weightUnits().size()));
+    EXPECT_EQ(controller.weightUnitModel()->get(0),
+              (QVariantMap{{"name", controller.weightUnitName()},
+                           {"symbol", controller.weightUnitSymbol()}}));
+    EXPECT_EQ(controller.heightUnitModel()->value(0, "symbol"), controller.heightUnitSymbol());
+    EXPECT_EQ(controller.heightUnitModel()->count(), static_cast<int>(heightUnits().size()));
+}
+
 TEST_F(BmiControllerTest, GoComputesIndexCategoryAndColour) {
     type(0, "70");
     type(1, "175");
@@ -79,30 +89,19 @@ TEST_F(BmiControllerTest, ZeroInputKeepsThePreviousIndex) {
     EXPECT_EQ(controller.categoryLabel(), "Underweight");
 }
 
-TEST_F(BmiControllerTest, TypingRules) {
-    struct Case {
-        const char* keys;
-        int backspaces;
-        const char* expected;
-    };
-    const Case cases[]{
-        {"..", 0, "0."}, {"0.", 0, "0."}, {"0.", 1, "0"},   {"5.5.", 0, "5.5"},
-        {"07", 0, "7"},  {"7", 1, "0"},   {"123", 1, "12"},
-    };
+// Typing and backspace reach the active row only (the typing rule itself is
+// tested in view/utils).
+TEST_F(BmiControllerTest, TypingGoesToTheActiveRowOnly) {
     for (int row : {0, 1}) {
-        for (const auto& c : cases) {
-            BMIController fresh;
-            fresh.onInit();
-            fresh.setActiveRow(row);
-            for (const char* k = c.keys; *k; ++k) {
-                fresh.addNumber(QString(QChar(*k)));
-            }
-            for (int i = 0; i < c.backspaces; ++i) {
-                fresh.backspace();
-            }
-            EXPECT_EQ(row == 0 ? fresh.weight() : fresh.height(), c.expected) << c.keys;
-            EXPECT_EQ(row == 0 ? fresh.height() : fresh.weight(), "0") << c.keys;
+        BMIController fresh;
+        fresh.onInit();
+        fresh.setActiveRow(row);
+        for (const char* k = "5.5.7"; *k; ++k) {
+            fresh.addNumber(QString(QChar(*k)));
         }
+        fresh.backspace();
+        EXPECT_EQ(row == 0 ? fresh.weight() : fresh.height(), "5.5") << row;
+        EXPECT_EQ(row == 0 ? fresh.height() : fresh.weight(), "0") << row;
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/view/menu/length/length_controller.h"
 #include "support/memory_key_value_store.h"
 #include "view/menu/converter/converter_script.h"
-#include "app/view/menu/length/length_controller.h"
 
 namespace numbrix::test {
 namespace {
@@ -86,15 +86,10 @@ const ScriptCase kConversions[] = {
     {"DataController", "1", "1", "0.00097656"},
     {"DataController", "from:PB to:B 1", "1", "1.13e+15"},
     {"DataController", "from:KB to:B 1 0 0 0 0 0", "100000", "1.02e+8"},
-    // Typing rules.
-    {"LengthController", ".", "0.", "0"},
-    {"LengthController", "0 5", "5", "5000"},
-    {"LengthController", "0 .", "0.", "0"},
+    // Typed texts (the typing rule itself is tested in view/utils): a
+    // fraction converts, a text with two points counts as 0.
     {"LengthController", "1 . 5", "1.5", "1500"},
     {"LengthController", "1 . 5 .", "1.5.", "0"},
-    {"LengthController", "7 <", "0", "0"},
-    {"LengthController", "<", "0", "0"},
-    {"LengthController", "2 5 <", "2", "2000"},
     {"LengthController", "1 2 AC", "0", "0"},
     {"LengthController", "1 2 AC 5", "5", "5000"},
     // A row change: the next digit replaces the shown value, backspace edits it.
@@ -109,6 +104,22 @@ const ScriptCase kConversions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Linear, LinearConversionTest, ::testing::ValuesIn(kConversions));
+
+// The pickers read each converter's units through its model, in list order.
+TEST_F(LinearConverterTest, UnitsReachTheScreensAsAModelOfNamesAndSymbols) {
+    for (const char* name : {"AreaController", "LengthController", "MassController",
+                             "VolumeController", "SpeedController", "TimeController",
+                             "DataController", "TempController", "NumberController"}) {
+        TwoRowConverter& converter = host.obtain(name);
+        const RecordListModel& units = *converter.unitModel();
+        ASSERT_GT(units.count(), 3) << name;
+        EXPECT_EQ(units.roleNames().values().size(), 2) << name;
+        for (int row : {0, units.count() - 1}) {
+            EXPECT_EQ(converter.indexOfSymbol(units.value(row, "symbol").toString()), row) << name;
+        }
+        EXPECT_EQ(units.value(converter.fromUnitIndex(), "name"), converter.fromUnitName()) << name;
+    }
+}
 
 TEST_F(LinearConverterTest, HundredsOfDigitsReadAsInfinity) {
     TwoRowConverter& length = host.obtain("LengthController");

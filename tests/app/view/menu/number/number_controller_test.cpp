@@ -63,9 +63,7 @@ const NumberCase kNumberCases[] = {
      " 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",
      "111111111111111111111111111111111111111111111111111111111111111",
      "111111111111111111111111111111111111111111111111111111111111111", "9223372036854775807"},
-    // Typing: a fresh or lone "0" is replaced even by ".".
-    {"0 5", "5", "5", "5"},
-    {"7 <", "0", "0", "0"},
+    // Clearing leaves "0" without a fresh entry; a "." replaces it all the same.
     {"7 AC .", ".", ".", "0"},
     {"1 2 AC", "0", "0", "0"},
     // Row changes copy the shown text into the input.
