@@ -5,16 +5,38 @@ AtspiSession starts a private X display (Xvfb), a D-Bus session bus (the
 accessibility bus is activated on it) and quantora with accessibility on and a
 temporary Documents folder, then finds controls by role and accessible name.
 pyatspi is imported only once the session bus is running.
+
+    with AtspiSession(quantora) as session:
+        session.press("push button", "seven")    # the control's "Press" action
+        session.press("page tab", "Currency")
+        session.find("label", "= 9")             # waits until it is shown
+        session.labels()                         # every shown text, in tree order
+        session.name_changes()                   # names announced since the last call
+        session.resize(560, 760)                 # the narrow layout
+        session.type_keys("5")                   # real keys, as a person types
+
+Roles are AT-SPI role names ("push button", "page tab", "label", "heading",
+"panel", ...); names are the accessible names, what a person would hear.
+Only shown controls count.
+
+libatspi connects to the buses it finds first and keeps them for the life of
+the process, so a process runs one session. A test file with several tests
+ends with `atspi_session.main()`, which runs each test in a process of its
+own.
 """
 import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
+import unittest
 
 
 class AtspiSession:
+    _used_in_this_process = False
+
     def __init__(self, quantora, extra_env=None):
         self.quantora = quantora
         self.extra_env = extra_env or {}
@@ -23,15 +45,28 @@ class AtspiSession:
         self.app_process = None
         self.stderr_path = os.path.join(self.documents, "quantora.stderr")
         self.app = None
+        self._listener = None
+        self._name_changes = []
 
     # -- start and stop -------------------------------------------------
     def __enter__(self):
-        self._start_display()
-        self._start_bus()
-        self._start_program()
+        if AtspiSession._used_in_this_process:
+            raise RuntimeError("one AtspiSession per process (see atspi_session.main())")
+        AtspiSession._used_in_this_process = True
+        try:
+            self._start_display()
+            self._start_bus()
+            self._start_program()
+            self._listen_to_name_changes()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
         return self
 
     def __exit__(self, *exc):
+        if self._listener is not None:
+            self._listener.deregister("object:property-change:accessible-name")
+            self._listener = None
         self.close_program()
         for process in reversed(self.processes):
             if process.poll() is None:
@@ -65,7 +100,7 @@ class AtspiSession:
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
         # The accessibility bus must be up before the program looks for it.
         launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                    stderr=subprocess.DEVNULL)
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(launcher)
         time.sleep(0.5)
 
@@ -115,16 +150,30 @@ class AtspiSession:
                 return child
         return None
 
-    @staticmethod
-    def wait_for(probe, what, timeout=5.0):
+    def wait_for(self, probe, what, timeout=5.0):
         deadline = time.monotonic() + timeout
         while True:
+            if self.app_process is not None and self.app_process.poll() is not None:
+                raise AssertionError(f"the program ended (code {self.app_process.returncode}) "
+                                     f"while waiting for {what}")
             found = probe()
             if found:
                 return found
             if time.monotonic() > deadline:
                 raise AssertionError("timed out waiting for " + what)
-            time.sleep(0.1)
+            self.pump(0.1)
+
+    def pump(self, seconds):
+        """Lets accessibility events arrive for a while."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while True:
+            while context.iteration(False):
+                pass
+            if time.monotonic() >= end:
+                return
+            time.sleep(0.02)
 
     def _walk(self, node):
         """The tree below `node`; parts that vanish meanwhile (a closing
@@ -168,7 +217,63 @@ class AtspiSession:
     def labels(self, within=None):
         return [node.name for node in self.all("label", None, within)]
 
+    def is_selected(self, node):
+        return node.getState().contains(self.pyatspi.STATE_SELECTED)
+
+    # -- what a screen reader hears as it happens ---------------------------
+    def _listen_to_name_changes(self):
+        from gi.repository import Atspi
+        self._listener = Atspi.EventListener.new(self._name_changed)
+        self._listener.register("object:property-change:accessible-name")
+
+    def _name_changed(self, event):
+        source = event.source
+        if source is not None and source.get_process_id() == self.app_process.pid:
+            self._name_changes.append(source.get_name())
+
+    def name_changes(self):
+        """The new names the program announced since the last call, oldest first."""
+        self.pump(0.3)
+        changes, self._name_changes = self._name_changes, []
+        return changes
+
+    # -- the window ----------------------------------------------------------
+    def resize(self, width, height):
+        """Resizes the program's window, as a person drags its edge."""
+        windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                  str(self.app_process.pid)], capture_output=True, text=True,
+                                 timeout=20, check=True).stdout.split()
+        subprocess.run(["xdotool", "windowsize", "--sync", windows[0], str(width), str(height)],
+                       timeout=20, check=True)
+        self.pump(0.5)
+
     # -- the keyboard ------------------------------------------------------
     def type_keys(self, *keys):
         """Presses real keys on the display (xdotool), as a person types."""
         subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+
+
+def main():
+    """Runs the tests of the calling file, each in a process of its own.
+
+    With test names as arguments ("Class.test_name"), runs just those, here.
+    """
+    import __main__
+    if len(sys.argv) > 1:
+        unittest.main(module=__main__)
+        return
+    ids = [test.id().split(".", 1)[1] for test in _tests_of(
+        unittest.defaultTestLoader.loadTestsFromModule(__main__))]
+    failed = [test_id for test_id in ids
+              if subprocess.run([sys.executable, __main__.__file__, test_id]).returncode != 0]
+    print(f"{len(ids) - len(failed)} of {len(ids)} passed" +
+          (f"; failed: {', '.join(failed)}" if failed else ""))
+    sys.exit(1 if failed or not ids else 0)
+
+
+def _tests_of(suite):
+    for item in suite:
+        if isinstance(item, unittest.TestSuite):
+            yield from _tests_of(item)
+        else:
+            yield item

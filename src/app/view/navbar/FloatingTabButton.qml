@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Numbrix
 
-// A tab of the floating bar: icon, label and the indicator bar below.
-AbstractButton {
+// A tab of the floating bar: icon, label and the indicator bar below. A tab
+// button, so a screen reader hears a page tab; which tab is selected comes
+// from the navigation controller, not from the button's checked state.
+T.TabButton {
     id: button
 
     property int tab: 0
@@ -12,6 +15,7 @@ AbstractButton {
     readonly property color tint: selected ? Theme.accent : Theme.tabInactive
 
     focusPolicy: Qt.NoFocus
+    checkable: false
     implicitHeight: contentItem.implicitHeight
     text: NavTabs.tabs[tab].label
     Accessible.role: Accessible.PageTab

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Numbrix
 
-// One tab of the navigation rail: icon in a pill, label always shown.
-AbstractButton {
+// One tab of the navigation rail: icon in a pill, label always shown. A tab
+// button, so a screen reader hears a page tab; which tab is selected comes
+// from the navigation controller, not from the button's checked state.
+T.TabButton {
     id: destination
 
     property int tab: 0
     property bool selected: false
 
     focusPolicy: Qt.NoFocus
+    checkable: false
     implicitWidth: 80
     implicitHeight: contentItem.implicitHeight + 12
     text: NavTabs.tabs[tab].label

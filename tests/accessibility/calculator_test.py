@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The calculator and the tabs, operated and read the way a screen reader
+does: AT-SPI actions in, accessible names out.
+
+usage: calculator_test.py QUANTORA [Class.test_name]
+"""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import atspi_session  # noqa: E402
+from atspi_session import AtspiSession  # noqa: E402
+
+QUANTORA = os.environ.get("NUMBRIX_QUANTORA")
+
+
+class CalculatorOverAtSpi(unittest.TestCase):
+    def test_pressing_keys_calculates_and_the_display_reads_back(self):
+        with AtspiSession(QUANTORA) as session:
+            session.find("push button", "seven")
+            session.name_changes()  # start-up's own announcements
+            for key in ("seven", "plus", "two"):
+                session.press("push button", key)
+            session.find("label", "7+2")
+            session.find("label", "= 9")  # the live preview
+            session.find("push button", "clear")  # "AC" turned "C"
+
+            session.press("push button", "equals")
+            session.wait_for(lambda: session.labels()[-3:] == ["7+2", "= 9", "9"],
+                             "the history and the result, got %s" % session.labels())
+            # The result's changes reach a screen reader as name changes.
+            changes = session.name_changes()
+            self.assertIn("= 9", changes)
+            self.assertIn("9", changes)
+
+    def test_pressing_a_tab_selects_it_in_both_layouts(self):
+        with AtspiSession(QUANTORA) as session:
+            for width in (980, 560):
+                session.resize(width, 760)
+                currency = session.press("page tab", "Currency")
+                session.wait_for(lambda: session.is_selected(currency),
+                                 f"Currency selected at width {width}")
+                calculator = session.press("page tab", "Calculator")
+                session.wait_for(lambda: session.is_selected(calculator),
+                                 f"Calculator selected at width {width}")
+                # The calculator's keys are shown and operable again.
+                session.press("push button", "five")
+                session.find("label", "5")
+                session.press("push button", "clear")
+                session.find("push button", "all clear")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1 and os.path.isfile(sys.argv[1]):
+        QUANTORA = os.environ["NUMBRIX_QUANTORA"] = sys.argv.pop(1)
+    if not QUANTORA:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    atspi_session.main()
