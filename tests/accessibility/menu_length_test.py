@@ -53,7 +53,7 @@ class MenuLength(unittest.TestCase):
             self.assertNotIn("LengthController", session.stderr_text(),
                              "no converter exists before the menu is shown")
 
-            session.press("push button", "Menu")
+            session.press("page tab", "Menu")
             session.find("heading", "Converters")
             session.wait_for(lambda: "registered numbrix::LengthController"
                              in session.stderr_text(), "the menu to register the converters")

@@ -103,6 +103,7 @@ Item {
             }
             compare(shown, ["AUD", "BDT", "EUR"])
             rows.destroy()
+            wait(0)  // gone before its controller goes with the page
             PageTracker.pageClosing(null)
         }
 
@@ -146,5 +147,6 @@ Item {
             page.destroy()
             tryCompare(PageTracker, "depth", 0)
         }
+
     }
 }

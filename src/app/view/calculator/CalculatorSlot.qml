@@ -8,7 +8,7 @@ Item {
     id: slot
 
     readonly property NavBarController navigation:
-        Controllers.get("NavBarController") as NavBarController
+        Controllers.get("NavBarController")
     readonly property string kind: navigation.calculatorKind
     property Item shown: null
     readonly property string name: kind === "scientific" ? "Scientific Calculator" : "Calculator"

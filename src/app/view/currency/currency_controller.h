@@ -24,10 +24,10 @@ class CurrencyController : public numbrix::Controller {
     Q_PROPERTY(int activeRow READ activeRow WRITE setActiveRow NOTIFY activeRowChanged)
     // The three rows as the screen shows them: roles `code`, `symbol`, `name`
     // (the placeholders for a row without a currency) and `amount`.
-    Q_PROPERTY(RecordListModel* rows READ rows CONSTANT)
+    Q_PROPERTY(numbrix::RecordListModel* rows READ rows CONSTANT)
     // The picker's currencies: roles `code`, `symbol`, `name` and `shown`
     // (true for a currency one of the rows shows).
-    Q_PROPERTY(RecordListModel* pickerList READ pickerModel CONSTANT)
+    Q_PROPERTY(numbrix::RecordListModel* pickerList READ pickerModel CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
 
 public:

@@ -12,33 +12,37 @@ AbstractButton {
     property url iconSource
     property bool compact: false
     readonly property var sizes: ScreenLayout.menuTile(compact)
+    readonly property int cornerRadius: 16
+    readonly property real lineGap: compact ? 4 : 6
 
     focusPolicy: Qt.NoFocus
     padding: 4
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: tile.clicked()
+    Accessible.onPressAction: {
+        if (AccessibleActions.allowed(tile))
+            tile.clicked()
+    }
 
     background: Item {
         SoftShadow {
-            anchors.fill: card
+            anchors.fill: parent
             anchors.margins: -extent
-            radius: card.radius
+            radius: tile.cornerRadius
             blur: 10
             offsetY: 3
             color: "#0F000000"
         }
         Rectangle {
-            id: card
             anchors.fill: parent
-            radius: 16
+            radius: tile.cornerRadius
             color: Theme.pageBackground
             border.width: 1
             border.color: Theme.faintBorder
         }
         Rectangle {
             anchors.fill: parent
-            radius: card.radius
+            radius: tile.cornerRadius
             color: Theme.ripple
             opacity: tile.pressed ? 1 : tile.hovered ? 0.5 : 0
             visible: opacity > 0
@@ -48,10 +52,9 @@ AbstractButton {
 
     contentItem: Item {
         Column {
-            id: column
             width: parent.width
             anchors.verticalCenter: parent.verticalCenter
-            spacing: tile.compact ? 4 : 6
+            spacing: tile.lineGap
 
             Rectangle {
                 objectName: "tileCircle"
@@ -70,18 +73,18 @@ AbstractButton {
                     anchors.centerIn: parent
                     width: tile.sizes.icon
                     height: width
-                    sourceSize: Qt.size(width, height)
+                    sourceSize.width: width
+                    sourceSize.height: height
                     icon: tile.iconSource
                     color: Theme.accent
                 }
             }
 
             Text {
-                id: title
                 objectName: "tileTitle"
                 width: parent.width
                 // As many of the two lines as the card has room for.
-                readonly property real room: tile.availableHeight - tile.sizes.circle - column.spacing
+                readonly property real room: tile.availableHeight - tile.sizes.circle - tile.lineGap
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight

@@ -10,7 +10,7 @@ Item {
     id: narrow
 
     readonly property NavBarController controller:
-        Controllers.get("NavBarController") as NavBarController
+        Controllers.get("NavBarController")
 
     ListView {
         id: pager

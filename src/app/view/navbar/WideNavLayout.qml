@@ -8,7 +8,7 @@ Item {
     id: wide
 
     readonly property NavBarController controller:
-        Controllers.get("NavBarController") as NavBarController
+        Controllers.get("NavBarController")
 
     NavigationRailPanel {
         id: rail

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
 
 // A grid of round keys laid out by a KeyGridLayout (see keypad_layout.h):
 // cells row by row from `labels`, a blank label being an empty cell that
 // does nothing. Labels in `accentLabels` are orange; a key that
-// `isKeyEnabled` refuses is drawn at 20 % and ignores taps.
+// is not in `enabledLabels` (when that is set) is drawn at 20 % and ignores
+// taps and its accessibility action.
 Item {
     id: grid
 
@@ -13,13 +15,14 @@ Item {
     required property int columns
     required property var labels
     property var accentLabels: []
-    property var isKeyEnabled: label => true
+    // The labels whose keys can be used now; null: all of them.
+    property var enabledLabels: null
 
     signal keyPressed(string label)
 
     Repeater {
         model: grid.labels
-        delegate: Loader {
+        delegate: Item {
             id: cell
             required property string modelData
             required property int index
@@ -27,8 +30,12 @@ Item {
             y: Math.floor(index / grid.columns) * (grid.layout.cellHeight + grid.layout.gap)
             width: grid.layout.cellWidth
             height: grid.layout.cellHeight
-            active: modelData.trim() !== ""
-            sourceComponent: CalculatorKey {
+
+            // A blank cell has no key at all.
+            Repeater {
+                model: cell.modelData.trim() !== "" ? 1 : 0
+                delegate: CalculatorKey {
+                anchors.fill: parent
                 objectName: "key:" + cell.modelData
                 label: cell.modelData
                 circleColor: "transparent"
@@ -36,9 +43,11 @@ Item {
                                                                           : Theme.textColor
                 textSize: 22
                 textWeight: Font.Medium
-                enabled: grid.isKeyEnabled(cell.modelData)
+                enabled: grid.enabledLabels === null
+                         || grid.enabledLabels.indexOf(cell.modelData) >= 0
                 opacity: enabled ? 1 : 0.2
                 onClicked: grid.keyPressed(cell.modelData)
+                }
             }
         }
     }

@@ -17,7 +17,10 @@ AbstractButton {
     implicitHeight: 48
     padding: 0
     Accessible.role: Accessible.Button
-    Accessible.onPressAction: button.clicked()
+    Accessible.onPressAction: {
+        if (AccessibleActions.allowed(button))
+            button.clicked()
+    }
 
     background: Rectangle {
         radius: width / 2
@@ -32,7 +35,8 @@ AbstractButton {
             anchors.centerIn: parent
             width: button.iconSize
             height: button.iconSize
-            sourceSize: Qt.size(button.iconSize, button.iconSize)
+            sourceSize.width: button.iconSize
+            sourceSize.height: button.iconSize
             icon: button.iconSource
             color: button.iconColor
         }

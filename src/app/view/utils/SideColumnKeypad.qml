@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
 
@@ -19,7 +20,7 @@ Item {
 
     Repeater {
         model: keypad.labels
-        delegate: Loader {
+        delegate: Item {
             id: cell
             required property string modelData
             required property int index
@@ -27,8 +28,12 @@ Item {
             y: Math.floor(index / 3) * (keypad.layout.cellHeight + keypad.layout.spacing)
             width: keypad.layout.cellWidth
             height: keypad.layout.cellHeight
-            active: modelData.trim() !== ""
-            sourceComponent: CalculatorKey {
+
+            // A blank cell has no key at all.
+            Repeater {
+                model: cell.modelData.trim() !== "" ? 1 : 0
+                delegate: CalculatorKey {
+                anchors.fill: parent
                 objectName: "key:" + cell.modelData
                 label: cell.modelData
                 circleColor: "transparent"
@@ -36,6 +41,7 @@ Item {
                 textSize: 22
                 textWeight: Font.Medium
                 onClicked: keypad.keyPressed(cell.modelData)
+                }
             }
         }
     }

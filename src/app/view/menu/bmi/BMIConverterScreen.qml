@@ -8,7 +8,7 @@ import Numbrix
 ToolPage {
     id: screen
 
-    required property var controller
+    required property BMIController controller
     readonly property alias picker: picker
     readonly property alias resultDialog: resultDialog
 
@@ -20,7 +20,7 @@ ToolPage {
     // The unit list of the weight row (weight true) or of the height row.
     function openUnitList(weight) {
         picker.weight = weight
-        picker.units = weight ? weightUnits : heightUnits
+        picker.units = weight ? screen.controller.weightUnits : screen.controller.heightUnits
         picker.heightShare = weight ? 0.3 : 0.4
         picker.openFor(weight, weight ? screen.controller.weightUnitSymbol
                                       : screen.controller.heightUnitSymbol)
@@ -99,10 +99,11 @@ ToolPage {
         property bool weight: true
         owner: screen
         onUnitChosen: index => {
+            const symbol = units.get(index).symbol
             if (weight)
-                screen.controller.updateWeightUnit(screen.controller.weightUnitSymbols[index])
+                screen.controller.updateWeightUnit(symbol)
             else
-                screen.controller.updateHeightUnit(screen.controller.heightUnitSymbols[index])
+                screen.controller.updateHeightUnit(symbol)
         }
     }
 
@@ -110,17 +111,5 @@ ToolPage {
         id: resultDialog
         owner: screen
         controller: screen.controller
-    }
-
-    // The two unit lists as models with the roles name and symbol.
-    ListModel { id: weightUnits }
-    ListModel { id: heightUnits }
-
-    Component.onCompleted: {
-        const c = screen.controller
-        for (let i = 0; i < c.weightUnitNames.length; ++i)
-            weightUnits.append({ name: c.weightUnitNames[i], symbol: c.weightUnitSymbols[i] })
-        for (let j = 0; j < c.heightUnitNames.length; ++j)
-            heightUnits.append({ name: c.heightUnitNames[j], symbol: c.heightUnitSymbols[j] })
     }
 }

@@ -24,12 +24,23 @@ QString textAfterUnitChange(const QString& text, const Unit* from, const Unit& t
     return convertedUnitText(value, from->factor, to.factor);
 }
 
+RecordListModel* makeCategoryModel(QObject* parent) {
+    auto* model = new RecordListModel({"label", "shortLabel", "color"}, parent);
+    QList<RecordListModel::Record> records;
+    for (const BmiCategory& category : bmiCategories()) {
+        records.append({category.label, category.shortLabel, QColor::fromRgba(category.argb)});
+    }
+    model->setRecords(std::move(records));
+    return model;
+}
+
 }  // namespace
 
 BMIController::BMIController(QObject* parent)
     : Controller(parent),
       weightUnitModel_(makeUnitListModel(weightUnits(), this)),
-      heightUnitModel_(makeUnitListModel(heightUnits(), this)) {}
+      heightUnitModel_(makeUnitListModel(heightUnits(), this)),
+      categoryModel_(makeCategoryModel(this)) {}
 
 void BMIController::onInit() {
     weightUnit_ = &weightUnits().front();
@@ -84,14 +95,6 @@ QVariantMap detailsOf(const BmiCategory& category) {
 
 QVariantMap BMIController::getBMIDetails() const {
     return detailsOf(bmiCategory(bmi_));
-}
-
-QVariantList BMIController::categories() {
-    QVariantList list;
-    for (const BmiCategory& category : bmiCategories()) {
-        list.append(detailsOf(category));
-    }
-    return list;
 }
 
 QString BMIController::formatBMI() const {

@@ -4,7 +4,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QString>
-#include <QVariantList>
 #include <QVariantMap>
 
 #include "app/core/controller.h"
@@ -34,11 +33,11 @@ class BMIController : public numbrix::Controller {
     Q_PROPERTY(QString heightUnitName READ heightUnitName NOTIFY heightUnitChanged)
     Q_PROPERTY(QString heightUnitSymbol READ heightUnitSymbol NOTIFY heightUnitChanged)
     // The two pickers' lists, roles `name` and `symbol`.
-    Q_PROPERTY(RecordListModel* weightUnits READ weightUnitModel CONSTANT)
-    Q_PROPERTY(RecordListModel* heightUnits READ heightUnitModel CONSTANT)
+    Q_PROPERTY(numbrix::RecordListModel* weightUnits READ weightUnitModel CONSTANT)
+    Q_PROPERTY(numbrix::RecordListModel* heightUnits READ heightUnitModel CONSTANT)
     // The six categories from the lightest, as the result dialog lists them:
-    // {"label", "shortLabel", "color"} each.
-    Q_PROPERTY(QVariantList categories READ categories CONSTANT)
+    // roles `label`, `shortLabel` and `color`.
+    Q_PROPERTY(numbrix::RecordListModel* categories READ categoryModel CONSTANT)
 
 public:
     explicit BMIController(QObject* parent = nullptr);
@@ -74,7 +73,7 @@ public:
     QString heightUnitSymbol() const { return heightUnit_ ? heightUnit_->symbol : QString(); }
     RecordListModel* weightUnitModel() const { return weightUnitModel_; }
     RecordListModel* heightUnitModel() const { return heightUnitModel_; }
-    static QVariantList categories();
+    RecordListModel* categoryModel() const { return categoryModel_; }
 
 signals:
     void weightChanged();
@@ -99,6 +98,7 @@ private:
     const HeightUnit* heightUnit_ = nullptr;
     RecordListModel* weightUnitModel_;
     RecordListModel* heightUnitModel_;
+    RecordListModel* categoryModel_;
 };
 
 }  // namespace numbrix

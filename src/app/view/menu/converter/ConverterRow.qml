@@ -16,12 +16,17 @@ Rectangle {
     property string name
     property bool active: false
     property bool hasUnitButton: true
-    readonly property Item leading: hasUnitButton ? unitButton : plainLabel
+    // Where the leading part (the unit button or the plain label) ends, and
+    // how tall it is.
+    readonly property real leadingRight: hasUnitButton ? unitButton.x + unitButton.width
+                                                       : plainLabel.x + plainLabel.width
+    readonly property real leadingHeight: hasUnitButton ? unitButton.implicitHeight
+                                                        : plainLabel.implicitHeight
 
     signal activated()
     signal unitButtonClicked()
 
-    implicitHeight: Math.max(row.leading.implicitHeight, valueBlock.implicitHeight) + 24
+    implicitHeight: Math.max(row.leadingHeight, valueBlock.implicitHeight) + 24
     radius: 12
     color: Theme.pageBackground
     border.width: 1
@@ -39,7 +44,10 @@ Rectangle {
         Accessible.name: text
         Accessible.checkable: true
         Accessible.checked: row.active
-        Accessible.onPressAction: rowArea.clicked()
+        Accessible.onPressAction: {
+            if (AccessibleActions.allowed(rowArea))
+                rowArea.clicked()
+        }
         onClicked: row.activated()
     }
 
@@ -73,7 +81,10 @@ Rectangle {
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.description: "Choose unit"
-        Accessible.onPressAction: unitButton.clicked()
+        Accessible.onPressAction: {
+            if (AccessibleActions.allowed(unitButton))
+                unitButton.clicked()
+        }
         onClicked: row.unitButtonClicked()
 
         background: Rectangle {
@@ -99,7 +110,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
-                sourceSize: Qt.size(24, 24)
+                sourceSize.width: 24
+                sourceSize.height: 24
                 icon: "qrc:/assets/icons/material/filled/arrow_drop_down.svg"
                 color: Theme.textColor
             }
@@ -108,10 +120,8 @@ Rectangle {
 
     Column {
         id: valueBlock
-        anchors.left: row.leading.right
-        anchors.leftMargin: 12
-        anchors.right: parent.right
-        anchors.rightMargin: 14
+        x: row.leadingRight + 12
+        width: Math.max(0, parent.width - x - 14)
         anchors.verticalCenter: parent.verticalCenter
 
         Text {

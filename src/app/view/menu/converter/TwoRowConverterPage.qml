@@ -9,7 +9,7 @@ import Numbrix
 ToolPage {
     id: screen
 
-    required property var controller
+    required property TwoRowConverter controller
     // The picker's height as a share of the window's.
     property real pickerShare: 0.7
     property Component keypad: null
@@ -63,13 +63,13 @@ ToolPage {
             color: Theme.divider
         }
 
-        Loader {
+        BoundLoader {
             id: keypadLoader
             objectName: "keypadArea"
             y: parent.height - height
             width: parent.width
             height: screen.keypadHeight
-            sourceComponent: screen.keypad
+            component: screen.keypad
         }
     }
 
@@ -77,22 +77,12 @@ ToolPage {
         id: picker
         owner: screen
         heightShare: screen.pickerShare
-        units: unitModel
+        units: screen.controller.units
         onUnitChosen: index => {
             if (forFirstRow)
                 screen.controller.setFromUnit(index)
             else
                 screen.controller.setToUnit(index)
         }
-    }
-
-    // The unit list as a model with the roles name and symbol.
-    ListModel { id: unitModel }
-
-    Component.onCompleted: {
-        const names = screen.controller.unitNames
-        const symbols = screen.controller.unitSymbols
-        for (let i = 0; i < names.length; ++i)
-            unitModel.append({ name: names[i], symbol: symbols[i] })
     }
 }

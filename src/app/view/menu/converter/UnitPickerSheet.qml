@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Numbrix
 
 // The unit picker: a bottom sheet titled "Select Unit" listing the units of
@@ -10,7 +12,7 @@ import Numbrix
 BottomSheet {
     id: picker
 
-    property var units: null
+    property RecordListModel units: null
     // The symbol of the unit the row has now.
     property string currentSymbol
     // Which row the sheet was opened for; the screen reads it when a unit is
@@ -55,7 +57,10 @@ BottomSheet {
             Accessible.description: symbol
             Accessible.checkable: true
             Accessible.checked: chosen
-            Accessible.onPressAction: entry.clicked()
+            Accessible.onPressAction: {
+                if (AccessibleActions.allowed(entry))
+                    entry.clicked()
+            }
             onClicked: {
                 picker.unitChosen(index)
                 picker.finish()
@@ -67,15 +72,11 @@ BottomSheet {
                 visible: opacity > 0
             }
 
-            contentItem: Item {
-                implicitHeight: Math.max(nameText.implicitHeight, symbolText.implicitHeight)
+            contentItem: RowLayout {
+                spacing: 12
                 Text {
-                    id: nameText
                     objectName: "unitName"
-                    anchors.left: parent.left
-                    anchors.right: symbolText.left
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
+                    Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: entry.name
                     color: entry.chosen ? Theme.accent : Theme.textColor
@@ -84,10 +85,7 @@ BottomSheet {
                     font.bold: entry.chosen
                 }
                 Text {
-                    id: symbolText
                     objectName: "unitSymbol"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
                     text: entry.symbol
                     color: entry.chosen ? Theme.accent : Theme.secondaryText
                     font.family: Theme.fontFamily

@@ -45,7 +45,7 @@ class TwoRowConverter : public numbrix::Controller {
     Q_PROPERTY(QString toUnitName READ toUnitName NOTIFY toUnitChanged)
     Q_PROPERTY(QString toUnitSymbol READ toUnitSymbol NOTIFY toUnitChanged)
     // The units in picker order, roles `name` and `symbol`.
-    Q_PROPERTY(RecordListModel* units READ unitModel CONSTANT)
+    Q_PROPERTY(numbrix::RecordListModel* units READ unitModel CONSTANT)
 
 public:
     ~TwoRowConverter() override = default;

@@ -7,7 +7,7 @@ import Numbrix
 ToolPage {
     id: screen
 
-    required property var controller
+    required property DiscountController controller
 
     title: "Discount"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
 
@@ -7,6 +8,9 @@ import Numbrix
 // base are dimmed and cannot be tapped; the keyboard types any of "A" to "F".
 TwoRowConverterPage {
     id: screen
+
+    // Its keypad and the keys the active row's base allows.
+    readonly property NumberController numberSystem: Controllers.get("NumberController")
 
     title: "Number System"
     pickerShare: 0.4
@@ -21,9 +25,9 @@ TwoRowConverterPage {
         objectName: "keypad"
         columns: 4
         layout: ScreenLayout.numberKeypad(width, height)
-        labels: screen.controller.keypadLabels
+        labels: screen.numberSystem.keypadLabels
         accentLabels: ["AC", "⌫"]
-        isKeyEnabled: label => screen.controller.enabledKeys.indexOf(label) >= 0
+        enabledLabels: screen.numberSystem.enabledKeys
         onKeyPressed: label => {
             if (label === "AC")
                 screen.controller.clearAll()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
 
@@ -6,6 +7,9 @@ import Numbrix
 // four columns of round keys with "AC", backspace and the sign key in orange.
 TwoRowConverterPage {
     id: screen
+
+    // The sign key is the temperature converter's own.
+    readonly property TempController temperature: Controllers.get("TempController")
 
     title: "Temperature"
     pickerShare: 0.4
@@ -25,7 +29,7 @@ TwoRowConverterPage {
             else if (label === "⌫")
                 screen.controller.backspace()
             else if (label === "+/-")
-                screen.controller.toggleSign()
+                screen.temperature.toggleSign()
             else
                 screen.controller.addNumber(label)
         }

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+
+// Shows one instance of `component`, filling this item: a Loader for the
+// components a screen hands to a shared piece (a keypad, a sheet's body).
+// Qt 6.4's Loader refuses components declared in a file with
+// `pragma ComponentBehavior: Bound`; a Repeater creates them.
+Item {
+    id: host
+
+    property Component component: null
+    // The instance, or null while there is none.
+    property Item item: null
+
+    Repeater {
+        model: host.component ? 1 : 0
+        delegate: host.component
+        onItemAdded: (index, instance) => {
+            instance.anchors.fill = host
+            host.item = instance
+        }
+        onItemRemoved: (index, instance) => {
+            if (host.item === instance)
+                host.item = null
+        }
+    }
+}
