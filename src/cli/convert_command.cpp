@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/core/settings_access.h"
 #include "cli/cli_commands.h"
 #include "cli/convert_tool_registry.h"
-#include "app/core/settings_access.h"
 #include "storage/settings_store.h"
 
 namespace numbrix::cli {

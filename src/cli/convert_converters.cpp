@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The nine unit converters as tools of `numbrix-cli convert`.
-#include "cli/convert_actions.h"
-#include "cli/convert_tool.h"
-#include "app/core/controller_factory.h"
-#include "app/core/controller_registry.h"
 #include "app/view/menu/converter/two_row_converter.h"
 #include "app/view/menu/number/number_controller.h"
 #include "app/view/menu/temperature/temp_controller.h"
+#include "cli/convert_actions.h"
+#include "cli/convert_tool.h"
+#include "cli/hosted_controller.h"
 
 namespace numbrix::cli {
 namespace {
@@ -16,13 +15,12 @@ using Json = nlohmann::ordered_json;
 class ConverterTool final : public ConvertTool {
 public:
     explicit ConverterTool(const char* controllerName)
-        : converter_(qobject_cast<TwoRowConverter*>(
-              obtainController(QString::fromLatin1(controllerName), registry_))),
-          temperature_(qobject_cast<TempController*>(converter_)),
-          number_(qobject_cast<NumberController*>(converter_)) {}
+        : converter_(controllerName),
+          temperature_(qobject_cast<TempController*>(converter_.get())),
+          number_(qobject_cast<NumberController*>(converter_.get())) {}
 
     Outcome apply(const std::string& action) override {
-        if (converter_ == nullptr) {
+        if (converter_.get() == nullptr) {
             return Outcome::Unknown;
         }
         const KeypadKeys keys = number_ ? KeypadKeys::Hexadecimal : KeypadKeys::Decimal;
@@ -44,7 +42,7 @@ public:
 
     Json state() const override {
         Json state;
-        if (converter_ == nullptr) {
+        if (converter_.get() == nullptr) {
             return state;
         }
         state["input"] = converter_->input().toStdString();
@@ -71,9 +69,8 @@ private:
         return known ? Outcome::Applied : Outcome::Unknown;
     }
 
-    // Declared first: the controllers live in it and go with it.
-    ControllerRegistry registry_;
-    TwoRowConverter* converter_;
+    // Declared first: the other two point into it.
+    HostedController<TwoRowConverter> converter_;
     TempController* temperature_;
     NumberController* number_;
 };

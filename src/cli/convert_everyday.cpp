@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The everyday calculators as `numbrix-cli convert` tools: currency, gst, bmi
-// and discount. Each drives the very controller the screens use, obtained
-// from the registry as the program obtains it.
+// and discount. Each drives the very controller the screens use, hosted as
+// the program hosts it (hosted_controller.h).
 #include <QString>
 
 #include <charconv>
@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "cli/convert_actions.h"
-#include "cli/convert_tool.h"
-#include "app/core/controller_registry.h"
 #include "app/view/currency/currency_controller.h"
 #include "app/view/currency/gst_controller.h"
 #include "app/view/menu/bmi/bmi_controller.h"
 #include "app/view/menu/discount/discount_controller.h"
+#include "cli/convert_actions.h"
+#include "cli/convert_tool.h"
+#include "cli/hosted_controller.h"
 
 namespace numbrix::cli {
 namespace {
@@ -30,13 +30,6 @@ std::string utf8(const QString& text) {
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The controller as the screens obtain it: the registry's instance, created
-// and initialised on first use.
-template <class T>
-T& obtain() {
-    return *ControllerRegistry::instance().obtain<T>();
 }
 
 // key:K, back, clear and row:N, with the keys of these tools (digits and the
@@ -66,16 +59,6 @@ struct GstKeypad {
     void setActiveRow(int) {}  // never called: there are no rows to name
 };
 
-// Page-bound tools live on a page of their own, so their controller starts
-// from its defaults and is discarded with the page, as on screen.
-class PageScope {
-public:
-    explicit PageScope(const char* page) { ControllerRegistry::instance().pagePushed(page); }
-    ~PageScope() { ControllerRegistry::instance().pagePopped(); }
-    PageScope(const PageScope&) = delete;
-    PageScope& operator=(const PageScope&) = delete;
-};
-
 class CurrencyTool final : public ConvertTool {
 public:
     Outcome apply(const std::string& action) override {
@@ -95,11 +78,10 @@ public:
     Json state() const override {
         Json rows = Json::array();
         for (int row = 0; row < CurrencyController::kRowCount; ++row) {
-            const CurrencyUnit* currency = controller_.rowCurrency(row);
-            // Placeholders as the screen shows a row without a currency.
-            rows.push_back({{"code", currency ? utf8(currency->code) : "___"},
-                            {"symbol", currency ? utf8(currency->symbol) : "\U0001F3F3\uFE0F"},
-                            {"name", currency ? utf8(currency->name) : "Select"},
+            // As the screen shows the row, placeholders included.
+            rows.push_back({{"code", utf8(controller_.rowCode(row))},
+                            {"symbol", utf8(controller_.rowSymbol(row))},
+                            {"name", utf8(controller_.rowName(row))},
                             {"amount", utf8(controller_.amount(row))}});
         }
         Json picker = Json::array();
@@ -128,8 +110,8 @@ private:
         return controller_.selectCurrency(*row, code) ? Outcome::Applied : Outcome::Refused;
     }
 
-    PageScope page_{"CurrencyConverterScreen"};
-    CurrencyController& controller_ = obtain<CurrencyController>();
+    HostedController<CurrencyController> host_{"CurrencyController", "CurrencyConverterScreen"};
+    CurrencyController& controller_ = *host_;
 };
 
 class GstTool final : public ConvertTool {
@@ -156,8 +138,8 @@ public:
     }
 
 private:
-    PageScope page_{"GstConverterScreen"};
-    GSTController& controller_ = obtain<GSTController>();
+    HostedController<GSTController> host_{"GSTController", "GstConverterScreen"};
+    GSTController& controller_ = *host_;
 };
 
 class BmiTool final : public ConvertTool {
@@ -193,7 +175,8 @@ public:
     }
 
 private:
-    BMIController& controller_ = obtain<BMIController>();
+    HostedController<BMIController> host_{"BMIController"};
+    BMIController& controller_ = *host_;
 };
 
 class DiscountTool final : public ConvertTool {
@@ -216,7 +199,8 @@ public:
     }
 
 private:
-    DiscountController& controller_ = obtain<DiscountController>();
+    HostedController<DiscountController> host_{"DiscountController"};
+    DiscountController& controller_ = *host_;
 };
 
 template <class Tool>

@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_commands.h"
-#include "app/core/controller_factory.h"
-#include "app/core/controller_registry.h"
 #include "app/view/calculator/calculator_controller.h"
 #include "app/view/calculator/scientific_controllers.h"
+#include "cli/cli_commands.h"
+#include "cli/hosted_controller.h"
 
 namespace numbrix::cli {
 namespace {
@@ -29,13 +28,10 @@ Json historyJson(const QStringList& history) {
 }
 
 template <class Calculator>
-Calculator* freshCalculator(ControllerRegistry& registry, const char* className,
-                            const std::vector<std::string>& labels) {
-    auto* calculator = static_cast<Calculator*>(obtainController(className, registry));
+void pressAll(Calculator& calculator, const std::vector<std::string>& labels) {
     for (const std::string& label : labels) {
-        calculator->onButtonClick(QString::fromStdString(label));
+        calculator.onButtonClick(QString::fromStdString(label));
     }
-    return calculator;
 }
 
 template <class Calculator>
@@ -67,17 +63,17 @@ int runKeys(const std::vector<std::string>& args) {
     }
     const std::vector<std::string> labels(first, args.end());
 
-    ControllerRegistry registry;
     Json state;
     if (kind == "standard") {
-        state = commonState(
-            *freshCalculator<CalculatorController>(registry, "CalculatorController", labels));
+        const HostedController<CalculatorController> calculator("CalculatorController");
+        pressAll(*calculator, labels);
+        state = commonState(*calculator);
     } else if (kind == "scientific") {
-        const auto& calculator =
-            *freshCalculator<ScientificControllers>(registry, "ScientificControllers", labels);
-        state = commonState(calculator);
-        state["isDegree"] = calculator.isDegree();
-        state["isSecondFunction"] = calculator.isSecondFunction();
+        const HostedController<ScientificControllers> calculator("ScientificControllers");
+        pressAll(*calculator, labels);
+        state = commonState(*calculator);
+        state["isDegree"] = calculator->isDegree();
+        state["isSecondFunction"] = calculator->isSecondFunction();
     } else {
         return usageError("unknown calculator kind \"" + kind + "\"");
     }

@@ -18,6 +18,9 @@ def seam_problems(path, text):
     for declared, requested in TYPED_GET.findall(text):
         if declared != requested:
             problems.append(f'{path}: a {declared} property holds Controllers.get("{requested}")')
+    # Qt 6.4's compiled bindings do not build with a type assertion on it.
+    if re.search(r'Controllers\.get\([^)]*\)\s+as\s', text):
+        problems.append(f'{path}: Controllers.get(...) as T (declare the property\'s type instead)')
     # Qt 6.4's Loader cannot create a component of a file that binds its
     # components to their context; StackView, Repeater and ListView can.
     if re.search(r'^pragma ComponentBehavior:\s*Bound', text, re.M) and 'sourceComponent' in text:
