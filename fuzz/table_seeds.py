@@ -4,7 +4,7 @@
 
 Usage: table_seeds.py OUTPUT_DIR
 
-The rows of the calculator, converter and `numbrix-cli` test tables become
+The rows of the calculator, converter, typing and `numbrix-cli` test tables become
 inputs of fuzz_calculators (first line the calculator, then one key label per
 line) and fuzz_convert_tools (first line the tool, then one action per line),
 in OUTPUT_DIR/calculators and OUTPUT_DIR/convert_tools, and every distinct line
@@ -90,6 +90,16 @@ def converter_seeds():
                 yield [tool] + script_actions(unescape(script))
 
 
+def typing_seeds():
+    """The typing table's key sequences ("<" is backspace), typed into each of
+    its tools."""
+    source = (ROOT / "tests/app/view/utils/typing_rule_test.cpp").read_text(encoding="utf-8")
+    for keys in re.findall(r'^\s*\{"([0-9.<]*)", \{', source, re.MULTILINE):
+        actions = ["back" if key == "<" else "key:" + key for key in keys]
+        for tool in ("length", "number", "currency", "gst", "bmi", "discount"):
+            yield [tool] + actions
+
+
 def cli_convert_seeds():
     """Argument rows of the `numbrix-cli convert` tests, keys("...") spelled out."""
     token = re.compile(r"keys\(" + STRING + r"\)|" + STRING)
@@ -138,7 +148,8 @@ def main():
     counts = {
         "calculators": write(out / "calculators", calculator_seeds()),
         "convert_tools": write(out / "convert_tools",
-                               list(converter_seeds()) + list(cli_convert_seeds())),
+                               list(converter_seeds()) + list(typing_seeds()) +
+                               list(cli_convert_seeds())),
     }
     for target, count in counts.items():
         print(f"{target}: {count} seeds from the test tables")
