@@ -2,7 +2,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Numbrix
 
 // The unit picker: a bottom sheet titled "Select Unit" listing the units of
@@ -72,26 +71,38 @@ BottomSheet {
                 visible: opacity > 0
             }
 
-            contentItem: RowLayout {
-                spacing: 12
-                Text {
-                    objectName: "unitName"
-                    Layout.fillWidth: true
-                    elide: Text.ElideRight
-                    text: entry.name
-                    color: entry.chosen ? Theme.accent : Theme.textColor
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
-                    font.bold: entry.chosen
-                }
-                Text {
-                    objectName: "unitSymbol"
-                    text: entry.symbol
-                    color: entry.chosen ? Theme.accent : Theme.secondaryText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 12
-                    font.weight: Font.Medium
-                }
+            // The two texts are the button's own children rather than a
+            // contentItem, which may hold no ids; they sit in the padding's
+            // box all the same.
+            implicitHeight: Math.max(nameText.implicitHeight, symbolText.implicitHeight)
+                            + topPadding + bottomPadding
+
+            Text {
+                id: nameText
+                objectName: "unitName"
+                anchors.left: parent.left
+                anchors.leftMargin: entry.leftPadding
+                anchors.right: symbolText.left
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                text: entry.name
+                color: entry.chosen ? Theme.accent : Theme.textColor
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.bold: entry.chosen
+            }
+            Text {
+                id: symbolText
+                objectName: "unitSymbol"
+                anchors.right: parent.right
+                anchors.rightMargin: entry.rightPadding
+                anchors.verticalCenter: parent.verticalCenter
+                text: entry.symbol
+                color: entry.chosen ? Theme.accent : Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                font.weight: Font.Medium
             }
         }
     }
