@@ -28,8 +28,15 @@ class CalculatorOverAtSpi(unittest.TestCase):
             session.find("push button", "clear")  # "AC" turned "C"
 
             session.press("push button", "equals")
-            session.wait_for(lambda: session.labels()[-3:] == ["7+2", "= 9", "9"],
+            # The history lines and the result, once: the expression line
+            # (now "9" as well) is hidden.
+            # (The list view puts its footer, the result, before its lines
+            # in the tree.)
+            def display():
+                return [text for text in session.labels() if text in ("7+2", "= 9", "9")]
+            session.wait_for(lambda: sorted(display()) == ["7+2", "9", "= 9"],
                              "the history and the result, got %s" % session.labels())
+            self.assertLess(display().index("7+2"), display().index("= 9"))
             # The result's changes reach a screen reader as name changes.
             changes = session.name_changes()
             self.assertIn("= 9", changes)

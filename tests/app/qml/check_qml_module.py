@@ -21,10 +21,12 @@ def seam_problems(path, text):
     # Qt 6.4's compiled bindings do not build with a type assertion on it.
     if re.search(r'Controllers\.get\([^)]*\)\s+as\s', text):
         problems.append(f'{path}: Controllers.get(...) as T (declare the property\'s type instead)')
-    # Qt 6.4's Loader cannot create a component of a file that binds its
-    # components to their context; StackView, Repeater and ListView can.
-    if re.search(r'^pragma ComponentBehavior:\s*Bound', text, re.M) and 'sourceComponent' in text:
-        problems.append(f'{path}: pragma ComponentBehavior: Bound with a Loader sourceComponent')
+    # Qt 6.4's Loader, and a ListView's header and footer, cannot create a
+    # component of a file that binds its components to their context;
+    # StackView, Repeater and a ListView's delegates can.
+    if re.search(r'^pragma ComponentBehavior:\s*Bound', text, re.M):
+        for use in re.findall(r'\b(sourceComponent|header|footer)\s*:', text):
+            problems.append(f'{path}: pragma ComponentBehavior: Bound with a {use} component')
     return problems
 
 

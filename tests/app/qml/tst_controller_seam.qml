@@ -147,6 +147,5 @@ Item {
             page.destroy()
             tryCompare(PageTracker, "depth", 0)
         }
-
     }
 }

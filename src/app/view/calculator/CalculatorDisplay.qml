@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
 
@@ -24,14 +23,20 @@ ListView {
         positionViewAtEnd()
     }
 
+    // Goes to the newest lines once the change is laid out: several changes
+    // in one turn of the event loop move the view once.
+    function showNewestLater() {
+        newestLater.restart()
+    }
+
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     reuseItems: true
     // A short history sits at the bottom, above the keypad.
     topMargin: Math.max(0, height - contentHeight)
     model: controller.history
-    onCountChanged: Qt.callLater(showNewest)
-    onHeightChanged: Qt.callLater(showNewest)
+    onCountChanged: showNewestLater()
+    onHeightChanged: showNewestLater()
     Accessible.role: Accessible.Pane
     Accessible.name: "Display"
 
@@ -49,9 +54,13 @@ ListView {
         Accessible.name: text
     }
 
+    // The footer reads the view's ids: Qt 6.4's ListView cannot create a
+    // footer bound to its file's context (pragma ComponentBehavior: Bound),
+    // so qmllint's check of unqualified access is off for it alone.
+    // qmllint disable unqualified
     footer: Column {
         width: display.width
-        onHeightChanged: Qt.callLater(display.showNewest)
+        onHeightChanged: display.showNewestLater()
 
         Text {
             objectName: "expressionLine"
@@ -84,5 +93,12 @@ ListView {
             Accessible.name: text
             Accessible.description: "Result"
         }
+    }
+    // qmllint enable unqualified
+
+    Timer {
+        id: newestLater
+        interval: 0
+        onTriggered: display.showNewest()
     }
 }

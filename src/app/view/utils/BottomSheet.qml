@@ -68,7 +68,10 @@ ModalPopup {
         }
     }
 
-    contentItem: Item {
+    // A plain child filling the content item, not the contentItem itself:
+    // the ids inside stay out of a deferred property.
+    Item {
+        anchors.fill: parent
         Accessible.role: Accessible.Dialog
         Accessible.name: sheet.title
 
@@ -159,13 +162,13 @@ ModalPopup {
 
         // Built while the sheet is shown, so a page that only might open it
         // does not pay for its list.
-        Loader {
+        BoundLoader {
             id: bodyLoader
             anchors.top: divider.bottom
             anchors.bottom: parent.bottom
             width: parent.width
             active: sheet.visible
-            sourceComponent: sheet.body
+            component: sheet.body
         }
     }
 }

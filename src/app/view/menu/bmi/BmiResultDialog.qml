@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Numbrix
@@ -9,8 +10,8 @@ import Numbrix
 ModalPopup {
     id: dialog
 
-    required property var controller
-    readonly property var categories: controller.categories
+    required property BMIController controller
+    readonly property RecordListModel categories: controller.categories
     // Widths of the scale's segments: 16-18.5, 18.5-25, then steps of 5.
     readonly property var segmentShares: [25, 65, 50, 50, 50, 50]
     readonly property var scaleLabels: ["16.0", "18.5", "25.0", "30.0", "35.0", "40.0+"]
@@ -25,9 +26,15 @@ ModalPopup {
     }
 
     // Built while the dialog is shown.
-    contentItem: Loader {
+    contentItem: BoundLoader {
         active: dialog.visible
-        sourceComponent: Column {
+        component: content
+    }
+
+    Component {
+        id: content
+
+        Column {
             spacing: 14
             Accessible.role: Accessible.Dialog
             Accessible.name: "BMI result"
@@ -103,19 +110,22 @@ ModalPopup {
                     Repeater {
                         model: dialog.categories
                         delegate: Column {
-                            required property var modelData
-                            readonly property bool current: modelData.label === dialog.controller.categoryLabel
-                            objectName: "status:" + modelData.shortLabel
+                            id: status
+                            required property string label
+                            required property string shortLabel
+                            required property color color
+                            readonly property bool current: label === dialog.controller.categoryLabel
+                            objectName: "status:" + shortLabel
                             spacing: 3
                             Text {
-                                text: parent.modelData.shortLabel
-                                color: parent.current ? parent.modelData.color : Theme.secondaryText
+                                text: status.shortLabel
+                                color: status.current ? status.color : Theme.secondaryText
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 12
-                                font.bold: parent.current
+                                font.bold: status.current
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text
-                                Accessible.selected: parent.current
+                                Accessible.selected: status.current
                             }
                             Rectangle {
                                 objectName: "statusBar"
@@ -123,8 +133,8 @@ ModalPopup {
                                 width: 18
                                 height: 2
                                 radius: 1
-                                color: parent.modelData.color
-                                visible: parent.current
+                                color: status.color
+                                visible: status.current
                             }
                         }
                     }
@@ -143,17 +153,17 @@ ModalPopup {
                     width: parent.width
                     height: 10
 
+                    // One segment per category, in its colour.
                     Repeater {
-                        model: dialog.segmentShares
+                        model: dialog.categories
                         delegate: Item {
                             id: segment
-                            required property int modelData
+                            required property color color
                             required property int index
                             readonly property bool first: index === 0
                             readonly property bool last: index === dialog.segmentShares.length - 1
-                            readonly property color color: dialog.categories[index].color
                             objectName: "segment" + index
-                            width: bar.width * modelData / 290
+                            width: bar.width * dialog.segmentShares[index] / 290
                             height: bar.height
 
                             Rectangle {
@@ -180,7 +190,8 @@ ModalPopup {
                     y: bar.height
                     width: 24
                     height: 24
-                    sourceSize: Qt.size(24, 24)
+                    sourceSize.width: 24
+                    sourceSize.height: 24
                     icon: "qrc:/assets/icons/material/filled/arrow_drop_up.svg"
                     color: Theme.textColor
                 }
