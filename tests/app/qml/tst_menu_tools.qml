@@ -418,6 +418,34 @@ Item {
             tryCompare(dialog, "visible", false)
         }
 
+        // The current category is in view even when it lies beyond the
+        // width of the sideways line.
+        function test_bmiResultShowsTheCurrentCategory_data() {
+            return [{ tag: "Underweight", weight: "50", label: "Underweight" },
+                    { tag: "Obese III", weight: "127", label: "Obese III" }]
+        }
+
+        function test_bmiResultShowsTheCurrentCategory(data) {
+            const bmi = Controllers.get("BMIController")
+            bmi.clearAll()
+            bmi.setActiveRow(0)
+            bmi.updateHeightUnit("cm")
+            const page = openTool("BMI")
+            type(data.weight)
+            bmi.setActiveRow(1)
+            type("170")
+            press(page, "GO")
+            const dialog = page.resultDialog
+            tryCompare(dialog, "opened", true)
+            const line = findChild(dialog.contentItem, "statusLabels")
+            const status = findChild(dialog.contentItem, "status:" + data.label)
+            verify(status.current)
+            tryVerify(() => status.x >= line.contentX
+                            && status.x + status.width <= line.contentX + line.width)
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+        }
+
         function test_bmiUnitSheets() {
             const bmi = Controllers.get("BMIController")
             bmi.clearAll()

@@ -96,6 +96,7 @@ ModalPopup {
             }
 
             Flickable {
+                id: statusLine
                 objectName: "statusLabels"
                 width: parent.width
                 height: statusRow.height
@@ -104,10 +105,27 @@ ModalPopup {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
 
+                // Opens with the current category in view, as near the middle
+                // as the line allows.
+                function showCurrent() {
+                    for (let i = 0; i < statuses.count; ++i) {
+                        const status = statuses.itemAt(i)
+                        if (status && status.current) {
+                            const centred = status.x + status.width / 2 - width / 2
+                            contentX = Math.max(0, Math.min(contentWidth - width, centred))
+                            return
+                        }
+                    }
+                }
+
+                onContentWidthChanged: showCurrent()
+                onWidthChanged: showCurrent()
+
                 Row {
                     id: statusRow
                     spacing: 14
                     Repeater {
+                        id: statuses
                         model: dialog.categories
                         delegate: Column {
                             id: status
