@@ -29,7 +29,7 @@ Popup {
 
     background: Rectangle {
         radius: 14
-        color: Qt.rgba(0.62, 0.62, 0.62, 0.35)
+        color: Theme.snackbarBackground
     }
 
     contentItem: Column {

@@ -21,6 +21,16 @@ QtObject {
     readonly property color railLabel: "#757575"
     readonly property color railSelection: Qt.hsla(accent.hslHue, 0.70, 0.90, 1)
     readonly property color tabInactive: "#9098A3"
+    // The rail's and the floating tab bar's cards, their shadows and edges,
+    // and the hover tint of a rail destination.
+    readonly property color surface: "white"
+    readonly property color railShadow: Qt.rgba(0, 0, 0, 0.08)
+    readonly property color railEdge: Qt.rgba(0, 0, 0, 0.05)
+    readonly property color hoverTint: Qt.rgba(0, 0, 0, 0.05)
+    readonly property color tabBarShadow: Qt.rgba(0, 0, 0, 0.09)
+    readonly property color tabBarBorder: Qt.rgba(0, 0, 0, 0.06)
+    // The offline notice's background.
+    readonly property color snackbarBackground: Qt.rgba(0.62, 0.62, 0.62, 0.35)
 
     // Tool pages and their screen kit: keypads, converter rows, sheets, tiles.
     // The calculators' history lines are secondary text too.
@@ -33,14 +43,18 @@ QtObject {
     readonly property color sideKeyGround: "#1A9E9E9E"
     readonly property color tileGradientStart: "#FFF3E0"
     readonly property color tileGradientEnd: "#FFE0B2"
+    readonly property color tileShadow: "#0F000000"
     readonly property int pageMargin: 15
 
     // Every key's press ripple.
     readonly property color ripple: "#1A9E9E9E"
     readonly property int rippleDuration: 200
 
-    // Calculator screens: the tint of a switched-on key, the line between
-    // display and keypad.
+    // Calculator screens: the keys' ground (white; the "=" key's text on the
+    // accent), the tint of a switched-on key, the line between display and
+    // keypad.
+    readonly property color keyGround: "white"
+    readonly property color textOnAccent: "white"
     readonly property color accentTint: Qt.rgba(1.0, 0.596, 0.0, 0.20)
     readonly property color separator: Qt.rgba(0, 0, 0, 0.10)
 }

@@ -18,7 +18,7 @@ AbstractButton {
     property color textColor: Theme.textColor
     property int textSize: 24
     property int textWeight: Font.Medium
-    property color circleColor: "white"
+    property color circleColor: Theme.keyGround
     property url iconSource: ""
     property int iconSize: 24
     property color iconColor: Theme.accent

@@ -80,10 +80,10 @@ Item {
             iconSource: modelData === "sc" ? "qrc:/assets/images/svg/swap_icon.svg" : ""
             spokenName: modelData === "sc" ? "switch to scientific calculator"
                                            : CalculatorStyle.spokenName(shownText)
-            textColor: modelData === "=" ? "white"
+            textColor: modelData === "=" ? Theme.textOnAccent
                      : CalculatorStyle.isAccentKey(modelData) ? Theme.accent : Theme.textColor
             textSize: modelData === "=" ? 25 : 24
-            circleColor: modelData === "=" ? Theme.accent : "white"
+            circleColor: modelData === "=" ? Theme.accent : Theme.keyGround
             onClicked: view.press(modelData)
         }
     }

@@ -55,7 +55,7 @@ Item {
 
     function textColor(label) {
         if (label === "=")
-            return "white"
+            return Theme.textOnAccent
         if (label === "deg" || (label === "2nd" && controller.isSecondFunction))
             return Theme.accent
         return CalculatorStyle.isAccentKey(label) ? Theme.accent : Theme.textColor
@@ -66,7 +66,7 @@ Item {
             return Theme.accent
         if ((label === "2nd" && controller.isSecondFunction) || (label === "deg" && controller.isDegree))
             return Theme.accentTint
-        return "white"
+        return Theme.keyGround
     }
 
     CalculatorDisplay {

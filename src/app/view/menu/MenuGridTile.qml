@@ -31,7 +31,7 @@ AbstractButton {
             radius: tile.cornerRadius
             blur: 10
             offsetY: 3
-            color: "#0F000000"
+            color: Theme.tileShadow
         }
         Rectangle {
             anchors.fill: parent

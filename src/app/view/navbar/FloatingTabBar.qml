@@ -18,7 +18,7 @@ Item {
         radius: card.radius
         blur: 24
         offsetY: 8
-        color: Qt.rgba(0, 0, 0, 0.09)
+        color: Theme.tabBarShadow
     }
 
     Rectangle {
@@ -26,9 +26,9 @@ Item {
         width: parent.width
         height: row.implicitHeight + 16
         radius: 18
-        color: "white"
+        color: Theme.surface
         border.width: 1
-        border.color: Qt.rgba(0, 0, 0, 0.06)
+        border.color: Theme.tabBarBorder
 
         Row {
             id: row

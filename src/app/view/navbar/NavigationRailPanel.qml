@@ -17,19 +17,19 @@ Item {
         anchors.margins: -extent
         blur: 10
         offsetX: 2
-        color: Qt.rgba(0, 0, 0, 0.08)
+        color: Theme.railShadow
     }
 
     Rectangle {
         id: surface
         anchors.fill: parent
-        color: "white"
+        color: Theme.surface
 
         Rectangle {
             anchors.right: parent.right
             width: 1
             height: parent.height
-            color: Qt.rgba(0, 0, 0, 0.05)
+            color: Theme.railEdge
         }
     }
 

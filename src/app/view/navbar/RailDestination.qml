@@ -40,7 +40,7 @@ T.TabButton {
                 height: 32
                 radius: 16
                 color: destination.selected ? Theme.railSelection
-                     : destination.hovered ? Qt.rgba(0, 0, 0, 0.05) : "transparent"
+                     : destination.hovered ? Theme.hoverTint : "transparent"
 
                 TintedIcon {
                     anchors.centerIn: parent

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import Numbrix
 
 // A bundled SVG icon drawn in one colour (see tinted_icon_provider.h). Set
 // `icon` to its qrc:/assets/... address and give it a sourceSize. The colour
@@ -8,7 +9,7 @@ Image {
     id: tinted
 
     property url icon
-    property color color: "black"
+    property color color: Theme.textColor
 
     readonly property string iconPath: String(icon).replace(/^qrc:\//, "")
 
