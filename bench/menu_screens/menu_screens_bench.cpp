@@ -44,6 +44,8 @@ namespace {
 
 constexpr int kMenuTab = 1;
 constexpr int kLongInputDigits = 1000;
+// Not a goal, a check that nothing grows out of hand with a huge input.
+constexpr int kHugeInputDigits = 10000;
 const char* const kTools[] = {"Area",          "BMI",   "Data",        "Discount", "Length", "Mass",
                               "Number System", "Speed", "Temperature", "Time",     "Volume"};
 
@@ -207,15 +209,18 @@ private:
             closePage();
         }
 
-        measureLongInputKey(menu);
+        measureLongInputKey(menu, kLongInputDigits, "long_input");
+        measureLongInputKey(menu, kHugeInputDigits, "huge_input");
         QCoreApplication::exit(0);
     }
 
-    void measureLongInputKey(QQuickItem* menu) {
+    // `digits` typed into the Length converter, then "5" and backspace on
+    // the keyboard; figures named `prefix`_key_ms and so on.
+    void measureLongInputKey(QQuickItem* menu, int digits, const std::string& prefix) {
         QObject* length = numbrix::obtainController(QStringLiteral("LengthController"),
                                                     numbrix::ControllerRegistry::instance());
         QMetaObject::invokeMethod(length, "clearAll");
-        for (int i = 0; i < kLongInputDigits; ++i) {
+        for (int i = 0; i < digits; ++i) {
             QMetaObject::invokeMethod(length, "addNumber",
                                       Q_ARG(QString, QString::number(1 + i % 9)));
         }
@@ -224,7 +229,7 @@ private:
         // The keys must reach the page's keyboard listener, or this measures nothing.
         QKeyEvent probeKey(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
         QCoreApplication::sendEvent(&window_, &probeKey);
-        if (length->property("input").toString().size() != kLongInputDigits + 1) {
+        if (length->property("input").toString().size() != digits + 1) {
             qFatal("the key did not reach the Length screen");
         }
         QMetaObject::invokeMethod(length, "backspace");
@@ -242,8 +247,8 @@ private:
             }
         }
         std::sort(frames.begin(), frames.end());
-        print("long_input_key_ms", frames[frames.size() / 2]);
-        print("long_input_key_slowest_ms", frames.back());
+        print((prefix + "_key_ms").c_str(), frames[frames.size() / 2]);
+        print((prefix + "_key_slowest_ms").c_str(), frames.back());
 
         QElapsedTimer timer;
         timer.start();
@@ -251,7 +256,7 @@ private:
             QMetaObject::invokeMethod(length, "addNumber", Q_ARG(QString, QStringLiteral("5")));
             QMetaObject::invokeMethod(length, "backspace");
         }
-        print("ref_long_input_controller_ms",
+        print(("ref_" + prefix + "_controller_ms").c_str(),
               static_cast<double>(timer.nsecsElapsed()) / 1e6 / (2 * kPresses));
         closePage();
     }
