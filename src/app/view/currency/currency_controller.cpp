@@ -92,6 +92,10 @@ void CurrencyController::setActiveRow(int row) {
 }
 
 void CurrencyController::filter(const QString& query) {
+    if (query != searchText_) {
+        searchText_ = query;
+        emit searchTextChanged();
+    }
     const auto kept = filterCurrencies(query);
     QList<const CurrencyUnit*> next(kept.begin(), kept.end());
     if (next != picker_) {
@@ -163,13 +167,6 @@ void CurrencyController::refreshPickerModel() {
         records.append({currency->code, currency->symbol, currency->name, shown});
     }
     pickerModel_->setRecords(std::move(records));
-}
-
-void CurrencyController::setSearchText(const QString& text) {
-    if (text != searchText_) {
-        searchText_ = text;
-        emit searchTextChanged();
-    }
 }
 
 void CurrencyController::setInput(const QString& text) {

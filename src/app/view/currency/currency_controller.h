@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE void backspace();
     Q_INVOKABLE void clearAll();
     Q_INVOKABLE void setActiveRow(int row);
+    // Makes `query` the search text and narrows the picker list to it. The
+    // search text and the list always go together: writing `searchText`
+    // filters too, so the field and the list can never disagree.
     Q_INVOKABLE void filter(const QString& query);
 
     // The picker's choice for `row`. Refused (false, nothing changes) when
@@ -66,7 +69,7 @@ public:
     RecordListModel* rows() const { return rowModel_; }
     RecordListModel* pickerModel() const { return pickerModel_; }
     QString searchText() const { return searchText_; }
-    void setSearchText(const QString& text);
+    void setSearchText(const QString& text) { filter(text); }
     bool freshEntry() const { return freshEntry_; }
 
 signals:

@@ -196,6 +196,38 @@ TEST_F(CurrencyControllerTest, FilterReplacesPickerListAndNotifiesOnlyOnChange) 
     EXPECT_EQ(spy.count(), 2);
 }
 
+// The search field writes searchText; the sheet's opening calls filter("").
+// Either way in, the text and the list must describe the same search.
+TEST_F(CurrencyControllerTest, SearchTextAndPickerListNeverDisagree) {
+    struct Step {
+        bool throughProperty;
+        QString query;
+        QStringList codes;  // empty: all 33
+        int count;
+    };
+    const Step steps[]{
+        {true, "dol", {"AUD", "CAD", "HKD", "NZD", "SGD", "USD"}, 6},
+        {false, "kr", {"DKK", "NOK", "PKR", "KRW", "SEK"}, 5},
+        {true, "zz", {}, 0},
+        {false, "", {}, 33},
+        {true, "EUR", {"EUR"}, 1},
+        {true, "", {}, 33},
+        {true, QString(100000, QLatin1Char('x')), {}, 0},  // a huge paste matches nothing
+    };
+    for (const auto& step : steps) {
+        if (step.throughProperty) {
+            controller.setSearchText(step.query);
+        } else {
+            controller.filter(step.query);
+        }
+        EXPECT_EQ(controller.searchText(), step.query) << step.query.left(10).toStdString();
+        EXPECT_EQ(controller.pickerModel()->count(), step.count) << step.query.left(10).toStdString();
+        if (!step.codes.isEmpty()) {
+            EXPECT_EQ(controller.pickerModel()->column("code"), step.codes);
+        }
+    }
+}
+
 TEST_F(CurrencyControllerTest, NotifiesOnlyOnRealChange) {
     QSignalSpy input(&controller, &CurrencyController::inputChanged);
     QSignalSpy amounts(&controller, &CurrencyController::amountsChanged);
