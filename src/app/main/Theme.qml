@@ -44,6 +44,9 @@ QtObject {
     readonly property color tileGradientStart: "#FFF3E0"
     readonly property color tileGradientEnd: "#FFE0B2"
     readonly property color tileShadow: "#0F000000"
+    // GST rate chips: the selected one is the accent with this text colour.
+    readonly property color chipGround: "#EEEEEE"
+    readonly property color accentText: "white"
     readonly property int pageMargin: 15
 
     // Every key's press ripple.

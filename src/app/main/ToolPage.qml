@@ -15,19 +15,23 @@ FocusScope {
     default property alias content: body.data
     readonly property alias body: body
     property real bodyMargin: Theme.pageMargin
+    // White by default; a page whose keys are white circles asks for the
+    // app's background instead.
+    property color background: Theme.pageBackground
 
     Accessible.role: Accessible.Pane
     Accessible.name: title
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: page.background
     }
 
     AppBar {
         id: bar
         width: parent.width
         title: page.title
+        color: page.background
     }
 
     Item {

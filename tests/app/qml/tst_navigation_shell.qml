@@ -179,7 +179,7 @@ Item {
             shell.width = 700
             verify(findChild(shell, "navigationRail") !== null)
             compare(selectedLabels(shell), ["Currency"])
-            compare(findChild(shell, "wideContent").item.name, "Currency")
+            compare(findChild(shell, "wideContent").item.objectName, "currencyMenuView")
             shell.width = 600
             const pager = findChild(shell, "pager")
             tryCompare(pager, "contentX", 2 * pager.width, 2000)

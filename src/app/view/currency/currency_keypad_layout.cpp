@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace numbrix {
 
@@ -15,32 +14,28 @@ double finiteSize(double size) {
 
 }  // namespace
 
-CurrencyKeypadLayout currencyKeypadLayout(double width, double height) {
+SideKeypadLayout currencyKeypadLayout(double width, double height) {
     const double regionWidth = finiteSize(width);
     const double regionHeight = finiteSize(height);
     const bool tall = regionHeight >= 300;
     const bool wide = regionWidth > 600;
 
-    CurrencyKeypadLayout layout;
+    SideKeypadLayout layout;
     layout.inset = kCurrencyKeypadInset;
     layout.spacing = tall ? 12 : 8;
     layout.sideWidth = wide ? 72 : 60;
     layout.gridGap = wide ? 20 : 14;
+    layout.sideGap = 14;
 
     const double innerWidth = std::max(0.0, regionWidth - 2 * layout.inset);
-    const double innerHeight = std::max(0.0, regionHeight - 2 * layout.inset);
+    layout.height = std::max(0.0, regionHeight - 2 * layout.inset);
     layout.gridWidth =
-        std::max(kCurrencyKeypadMinGridWidth, innerWidth - layout.sideWidth - layout.gridGap);
+        std::max(kSideKeypadMinGridWidth, innerWidth - layout.sideWidth - layout.gridGap);
     layout.cellWidth = std::max(0.0, (layout.gridWidth - 2 * layout.spacing) / 3);
-    const double rowHeight = (innerHeight - 3 * layout.spacing) / 4;
-    if (rowHeight > 0) {
-        layout.cellRatio = std::max(kCurrencyKeypadMinCellRatio, layout.cellWidth / rowHeight);
-        layout.cellHeight = layout.cellWidth / layout.cellRatio;
-    } else {
-        layout.cellRatio = std::numeric_limits<double>::infinity();
-        layout.cellHeight = 0;
-    }
-    layout.sideKeyHeight = std::max(0.0, (innerHeight - layout.sideGap) / 2);
+    const double rowHeight = std::max(0.0, (layout.height - 3 * layout.spacing) / 4);
+    shapeCells(layout.cellWidth, rowHeight, kSideKeypadMinCellRatio, layout.cellRatio,
+               layout.cellHeight);
+    layout.sideKeyHeight = std::max(0.0, (layout.height - layout.sideGap) / 2);
     return layout;
 }
 

@@ -21,6 +21,13 @@ int columnsFor(double windowWidth) {
     return 5;
 }
 
+int financeColumnsFor(double windowWidth) {
+    if (windowWidth < 360) {
+        return 1;
+    }
+    return windowWidth < 760 ? 2 : 3;
+}
+
 }  // namespace
 
 double menuTopMargin(double windowWidth) {
@@ -32,6 +39,15 @@ MenuGridLayout menuGridLayout(double windowWidth) {
     layout.columns = columnsFor(windowWidth);
     layout.compact = windowWidth < kCompactBelow;
     layout.tileRatio = layout.compact ? 0.92 : 1.03;
+    layout.topMargin = menuTopMargin(windowWidth);
+    return layout;
+}
+
+MenuGridLayout financeMenuGridLayout(double windowWidth) {
+    MenuGridLayout layout;
+    layout.columns = financeColumnsFor(windowWidth);
+    layout.compact = windowWidth < kCompactBelow;
+    layout.tileRatio = layout.compact ? 1.02 : 1.12;
     layout.topMargin = menuTopMargin(windowWidth);
     return layout;
 }

@@ -31,6 +31,11 @@ public:
 
 MenuGridLayout menuGridLayout(double windowWidth);
 
+// The finance menu's grid ("Currency" tab): two tiles in 1, 2 or 3 columns
+// (breakpoints 360 and 760), compact below 420, tiles a little wider than
+// the tools menu's (1.02 compact, 1.12 otherwise); margins as above.
+MenuGridLayout financeMenuGridLayout(double windowWidth);
+
 // The top margin of a menu page: 80 under the narrow layout's floating tab
 // bar (windows below 650), 20 otherwise.
 double menuTopMargin(double windowWidth);

@@ -33,7 +33,7 @@ Loader {
     }
     Component {
         id: currencyScreen
-        TabPlaceholder { name: "Currency" }
+        CurrencyMenuView {}
     }
     Component {
         id: settingsScreen

@@ -5,7 +5,8 @@ import Numbrix
 
 // A modal sheet that slides up from the bottom of the window, at most 640
 // wide: white, top corners rounded, a drag handle, a header with the title
-// and a close button, a divider, then `body` (fills the rest).
+// and a close button, a divider, then `body` (fills the rest). Without the
+// header (showHeader false) the body starts under the handle.
 //
 // Closing it any way but by the body's own choice (finish()) — the close
 // button, a tap outside, Escape, dragging it down, its owner page going
@@ -14,6 +15,7 @@ ModalPopup {
     id: sheet
 
     property string title
+    property bool showHeader: true
     // The sheet's height as a share of the window's height.
     property real heightShare: 0.5
     // What the sheet shows under the divider.
@@ -79,7 +81,7 @@ ModalPopup {
             id: dragArea
             objectName: "sheetDragArea"
             width: parent.width
-            height: header.y + header.height
+            height: sheet.showHeader ? header.y + header.height : header.y
 
             DragHandler {
                 id: drag
@@ -117,6 +119,7 @@ ModalPopup {
 
         Item {
             id: header
+            visible: sheet.showHeader
             y: 24
             x: 20
             width: parent.width - 40
@@ -153,7 +156,8 @@ ModalPopup {
         Rectangle {
             id: divider
             objectName: "sheetDivider"
-            y: header.y + header.height + 4
+            visible: sheet.showHeader
+            y: sheet.showHeader ? header.y + header.height + 4 : header.y - 1
             anchors.horizontalCenter: parent.horizontalCenter
             width: 350
             height: 1

@@ -7,10 +7,6 @@
 
 namespace numbrix {
 
-namespace {
-
-// Cells of `cellWidth` in rows of `rowHeight`, no flatter than allowed: a
-// narrower ratio would leave free space below the rows instead.
 void shapeCells(double cellWidth, double rowHeight, double minRatio, double& ratio,
                 double& cellHeight) {
     if (rowHeight <= 0) {
@@ -22,8 +18,6 @@ void shapeCells(double cellWidth, double rowHeight, double minRatio, double& rat
     cellHeight = cellWidth / ratio;
 }
 
-}  // namespace
-
 SideKeypadLayout sideKeypadLayout(double width, double height, double windowWidth,
                                   const SideKeypadRules& rules) {
     SideKeypadLayout layout;
@@ -31,11 +25,12 @@ SideKeypadLayout sideKeypadLayout(double width, double height, double windowWidt
     layout.sideWidth = layout.compact ? rules.compactSideWidth : rules.sideWidth;
     layout.spacing = layout.compact ? rules.compactSpacing : rules.spacing;
     layout.sideGap = layout.compact ? rules.compactSideGap : rules.sideGap;
+    layout.gridGap = kSideKeypadGap;
     layout.height = std::isfinite(height) ? std::max(0.0, height) : kSideKeypadUnboundedHeight;
     const double boxWidth = std::isfinite(width) ? width : windowWidth;
 
     layout.gridWidth =
-        std::max(kSideKeypadMinGridWidth, boxWidth - layout.sideWidth - kSideKeypadGap);
+        std::max(kSideKeypadMinGridWidth, boxWidth - layout.sideWidth - layout.gridGap);
     layout.cellWidth = std::max(0.0, (layout.gridWidth - 2 * layout.spacing) / 3);
     const double rowHeight = std::max(0.0, (layout.height - 3 * layout.spacing) / 4);
     shapeCells(layout.cellWidth, rowHeight, kSideKeypadMinCellRatio, layout.cellRatio,

@@ -29,9 +29,11 @@ struct SideKeypadLayout {
     Q_GADGET
     QML_VALUE_TYPE(sideKeypadLayout)
     Q_PROPERTY(bool compact MEMBER compact)
+    Q_PROPERTY(double inset MEMBER inset)
     Q_PROPERTY(double sideWidth MEMBER sideWidth)
     Q_PROPERTY(double spacing MEMBER spacing)
     Q_PROPERTY(double sideGap MEMBER sideGap)
+    Q_PROPERTY(double gridGap MEMBER gridGap)
     Q_PROPERTY(double gridWidth MEMBER gridWidth)
     Q_PROPERTY(double cellRatio MEMBER cellRatio)
     Q_PROPERTY(double cellWidth MEMBER cellWidth)
@@ -41,16 +43,24 @@ struct SideKeypadLayout {
 
 public:
     bool compact = false;
+    double inset = 0;  // empty border around grid and side column
     double sideWidth = 0;
     double spacing = 0;
     double sideGap = 0;
+    double gridGap = 10;  // between the grid and the side column
     double gridWidth = 0;
     double cellRatio = 0;  // width over height; infinite when no row height is left
     double cellWidth = 0;
     double cellHeight = 0;
     double sideKeyHeight = 0;
-    double height = 0;  // the height laid out (300 for an unbounded box)
+    double height = 0;  // the height laid out inside the inset (300 for an unbounded box)
 };
+
+// Cells of `cellWidth` in rows of `rowHeight`, no narrower than `minRatio`
+// (width over height; the rows then leave free space below them). Without
+// row height the ratio is infinite and the cells have no height.
+void shapeCells(double cellWidth, double rowHeight, double minRatio, double& ratio,
+                double& cellHeight);
 
 inline constexpr double kSideKeypadGap = 10;
 inline constexpr double kSideKeypadMinGridWidth = 120;

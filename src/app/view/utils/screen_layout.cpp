@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/utils/screen_layout.h"
 
+#include "app/view/currency/currency_keypad_layout.h"
 #include "app/view/menu/bmi/bmi_keypad.h"
 #include "app/view/menu/number/number_keypad.h"
 #include "app/view/menu/temperature/temp_keypad.h"
@@ -31,8 +32,20 @@ double ScreenLayout::numberKeypadHeight(double bodyHeight) const {
     return keypadHeight(bodyHeight, kNumberKeypadHeight);
 }
 
+SideKeypadLayout ScreenLayout::currencyKeypad(double width, double height) const {
+    return currencyKeypadLayout(width, height);
+}
+
+double ScreenLayout::currencyKeypadHeight(double bodyHeight) const {
+    return keypadHeight(bodyHeight, kCurrencyKeypadHeight);
+}
+
 MenuGridLayout ScreenLayout::menuGrid(double windowWidth) const {
     return menuGridLayout(windowWidth);
+}
+
+MenuGridLayout ScreenLayout::financeMenuGrid(double windowWidth) const {
+    return financeMenuGridLayout(windowWidth);
 }
 
 double ScreenLayout::menuTopMargin(double windowWidth) const {

@@ -221,7 +221,8 @@ TEST_F(CurrencyControllerTest, SearchTextAndPickerListNeverDisagree) {
             controller.filter(step.query);
         }
         EXPECT_EQ(controller.searchText(), step.query) << step.query.left(10).toStdString();
-        EXPECT_EQ(controller.pickerModel()->count(), step.count) << step.query.left(10).toStdString();
+        EXPECT_EQ(controller.pickerModel()->count(), step.count)
+            << step.query.left(10).toStdString();
         if (!step.codes.isEmpty()) {
             EXPECT_EQ(controller.pickerModel()->column("code"), step.codes);
         }

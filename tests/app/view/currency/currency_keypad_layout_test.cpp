@@ -37,7 +37,7 @@ const Case kCases[]{
 TEST(CurrencyKeypadLayout, StepsGridAndCellShapeFollowTheRegion) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const CurrencyKeypadLayout layout = currencyKeypadLayout(c.width, c.height);
+        const SideKeypadLayout layout = currencyKeypadLayout(c.width, c.height);
         EXPECT_EQ(layout.inset, 10);
         EXPECT_EQ(layout.spacing, c.spacing);
         EXPECT_EQ(layout.sideWidth, c.sideWidth);
@@ -57,7 +57,7 @@ TEST(CurrencyKeypadLayout, StepsGridAndCellShapeFollowTheRegion) {
 TEST(CurrencyKeypadLayout, RegionsWithoutRoomGiveEmptyCellsNotNaN) {
     for (double size : {0.0, 15.0, -5.0, kNaN, std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(size);
-        const CurrencyKeypadLayout layout = currencyKeypadLayout(size, size);
+        const SideKeypadLayout layout = currencyKeypadLayout(size, size);
         EXPECT_EQ(layout.gridWidth, 120);
         EXPECT_EQ(layout.cellHeight, 0);
         EXPECT_EQ(layout.sideKeyHeight, 0);

@@ -33,6 +33,32 @@ TEST(MenuGridLayout, FollowsTheWindowWidth) {
     }
 }
 
+TEST(FinanceMenuGridLayout, FollowsTheWindowWidth) {
+    const struct {
+        double width;
+        int columns;
+        bool compact;
+        double tileRatio;
+        double topMargin;
+    } cases[] = {
+        {300, 1, true, 1.02, 80},  {359, 1, true, 1.02, 80},   {360, 2, true, 1.02, 80},
+        {419, 2, true, 1.02, 80},  {420, 2, false, 1.12, 80},  {649, 2, false, 1.12, 80},
+        {650, 2, false, 1.12, 20}, {759, 2, false, 1.12, 20},  {760, 3, false, 1.12, 20},
+        {980, 3, false, 1.12, 20}, {1920, 3, false, 1.12, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const MenuGridLayout layout = financeMenuGridLayout(c.width);
+        EXPECT_EQ(layout.columns, c.columns);
+        EXPECT_EQ(layout.compact, c.compact);
+        EXPECT_DOUBLE_EQ(layout.tileRatio, c.tileRatio);
+        EXPECT_DOUBLE_EQ(layout.topMargin, c.topMargin);
+        EXPECT_DOUBLE_EQ(layout.gap, 14);
+        EXPECT_DOUBLE_EQ(layout.sideMargin, 20);
+        EXPECT_DOUBLE_EQ(layout.bottomMargin, 20);
+    }
+}
+
 TEST(MenuGridLayout, CompactTilesAreSmaller) {
     const MenuTileSizes normal = menuTileSizes(false);
     const MenuTileSizes compact = menuTileSizes(true);

@@ -7,7 +7,9 @@ import Numbrix
 // the left, the value (orange while the row is active) over the unit's name
 // at the right. A tap on the row makes it active; a tap on the unit button
 // opens the unit picker instead. Without a unit button (hasUnitButton false)
-// the symbol is a plain label, as on the discount calculator's rows.
+// the symbol is a plain label, as on the discount calculator's rows. The
+// currency converter's rows give the button a fixed width and a bold code,
+// and put the currency's sign before the value (valuePrefix).
 Rectangle {
     id: row
 
@@ -22,6 +24,13 @@ Rectangle {
                                                        : plainLabel.x + plainLabel.width
     readonly property real leadingHeight: hasUnitButton ? unitButton.implicitHeight
                                                         : plainLabel.implicitHeight
+    // 0: as wide as its text and arrow.
+    property real unitButtonWidth: 0
+    property int unitWeight: Font.DemiBold
+    property string unitButtonDescription: "Choose unit"
+    // Shown before the value, in the same style (a currency's sign).
+    property string valuePrefix
+    readonly property string valueLine: valuePrefix !== "" ? valuePrefix + " " + value : value
 
     signal activated()
     signal unitButtonClicked()
@@ -39,7 +48,7 @@ Rectangle {
         anchors.fill: parent
         focusPolicy: Qt.NoFocus
         background: null
-        text: (row.hasUnitButton ? row.value + " " + row.name : row.symbol + " " + row.value).trim()
+        text: (row.hasUnitButton ? row.valueLine + " " + row.name : row.symbol + " " + row.value).trim()
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.checkable: true
@@ -72,6 +81,7 @@ Rectangle {
         visible: row.hasUnitButton
         x: 14
         anchors.verticalCenter: parent.verticalCenter
+        width: row.unitButtonWidth > 0 ? row.unitButtonWidth : implicitWidth
         focusPolicy: Qt.NoFocus
         leftPadding: 6
         rightPadding: 2
@@ -80,7 +90,7 @@ Rectangle {
         text: row.symbol
         Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.description: "Choose unit"
+        Accessible.description: row.unitButtonDescription
         Accessible.onPressAction: {
             if (AccessibleActions.allowed(unitButton))
                 unitButton.clicked()
@@ -104,7 +114,7 @@ Rectangle {
                 color: Theme.textColor
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
-                font.weight: Font.DemiBold
+                font.weight: row.unitWeight
             }
             TintedIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -124,19 +134,43 @@ Rectangle {
         width: Math.max(0, parent.width - x - 14)
         anchors.verticalCenter: parent.verticalCenter
 
-        Text {
-            objectName: "rowValue"
+        // The value, right-aligned, after the prefix when there is one. The
+        // prefix is a text of its own: a sign in another script (the taka,
+        // Arabic signs) must not pull the digits into its font or direction.
+        Item {
             width: parent.width
-            horizontalAlignment: Text.AlignRight
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            text: row.value
-            color: row.active ? Theme.accent : Theme.textColor
-            font.family: Theme.fontFamily
-            font.pixelSize: 21
-            font.bold: true
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            implicitHeight: valueText.implicitHeight
+
+            Text {
+                id: prefixText
+                objectName: "rowValuePrefix"
+                visible: text !== ""
+                anchors.right: valueText.left
+                anchors.rightMargin: visible ? 6 : 0
+                anchors.baseline: valueText.baseline
+                text: row.valuePrefix
+                color: valueText.color
+                font: valueText.font
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                id: valueText
+                objectName: "rowValue"
+                anchors.right: parent.right
+                width: Math.min(implicitWidth,
+                                parent.width - (prefixText.visible ? prefixText.implicitWidth + 6 : 0))
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: row.value
+                color: row.active ? Theme.accent : Theme.textColor
+                font.family: Theme.fontFamily
+                font.pixelSize: 21
+                font.bold: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
         }
         Text {
             objectName: "rowUnitName"

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
+import QtQuick
+import Numbrix
+
+// The currency converter: three rows (currency button, sign and amount, the
+// currency's name), the note "Approximate", and a keypad of its own with
+// white round keys. The page registers its controller when it is built, so
+// every opening starts from the defaults; closing the page discards it.
+ToolPage {
+    id: screen
+
+    readonly property CurrencyController controller: Controllers.get("CurrencyController")
+    readonly property alias picker: picker
+    readonly property alias listener: listener
+    readonly property alias selectionError: selectionError
+
+    // The picker for `row`, starting from an empty search and the whole list.
+    function openCurrencySheet(row) {
+        controller.filter("")
+        picker.openFor(row)
+    }
+
+    objectName: "currencyConverterScreen"
+    title: "Currency"
+    background: Theme.background
+
+    CalculatorKeyboardListener {
+        id: listener
+        anchors.fill: parent
+        onDigitPressed: digit => screen.controller.addNumber(digit)
+        onDecimalPressed: screen.controller.addNumber(".")
+        onBackspacePressed: screen.controller.backspace()
+        onClearPressed: screen.controller.clearAll()
+
+        Item {
+            id: column
+            width: Math.min(760, parent.width)
+            height: parent.height
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            Flickable {
+                id: rowsRegion
+                objectName: "rowsRegion"
+                width: parent.width
+                height: Math.max(0, divider.y - 8)
+                contentHeight: rows.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height
+
+                Column {
+                    id: rows
+                    width: parent.width
+                    spacing: 14
+
+                    Repeater {
+                        model: screen.controller ? screen.controller.rows : null
+
+                        delegate: ConverterRow {
+                            required property int index
+                            // The row's record: code, symbol, name, amount.
+                            required property var model
+
+                            objectName: "currencyRow" + index
+                            width: rows.width
+                            unitButtonWidth: 100
+                            unitWeight: Font.Bold
+                            unitButtonDescription: "Choose currency"
+                            // The code on the button, the sign before the amount.
+                            symbol: model.code
+                            valuePrefix: model.symbol
+                            value: model.amount
+                            name: model.name
+                            active: screen.controller.activeRow === index
+                            onActivated: screen.controller.setActiveRow(index)
+                            onUnitButtonClicked: screen.openCurrencySheet(index)
+                        }
+                    }
+
+                    Text {
+                        objectName: "approximateNote"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 4
+                        text: "Approximate"
+                        color: Theme.secondaryText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+
+            Rectangle {
+                id: divider
+                objectName: "keypadDivider"
+                y: keypad.y - height
+                width: parent.width
+                height: 1
+                color: Theme.divider
+            }
+
+            SideColumnKeypad {
+                id: keypad
+                objectName: "keypad"
+                y: parent.height - height
+                width: parent.width
+                height: ScreenLayout.currencyKeypadHeight(screen.body.height)
+                layout: ScreenLayout.currencyKeypad(width, height)
+                keyGround: Theme.pageBackground
+                sideKeys: [{ label: "AC" }, { label: "⌫" }]
+                onKeyPressed: key => screen.controller.addNumber(key)
+                onSideKeyPressed: label => {
+                    if (label === "AC")
+                        screen.controller.clearAll()
+                    else
+                        screen.controller.backspace()
+                }
+            }
+        }
+    }
+
+    CurrencyPickerSheet {
+        id: picker
+        owner: screen
+        controller: screen.controller
+        onRefused: selectionError.show("Selection Error",
+                                       "This currency is already selected in another row.")
+    }
+
+    Snackbar {
+        id: selectionError
+        objectName: "selectionError"
+    }
+}
