@@ -40,23 +40,31 @@ Controller* ControllerRegistry::lookup(std::type_index type) const {
 void ControllerRegistry::pagePushed(const QString& pageName) { pages_.push_back(pageName); }
 
 void ControllerRegistry::pagePopped() {
+    for (auto& controller : detachPage()) {
+        controller->onClose();
+        controller.reset();
+    }
+}
+
+std::vector<std::unique_ptr<Controller>> ControllerRegistry::detachPage() {
+    std::vector<std::unique_ptr<Controller>> detached;
     if (pages_.empty()) {
-        return;  // the shell never closes
+        return detached;  // the shell never closes
     }
     const int closingLevel = pageDepth();
     pages_.pop_back();
-    // Discard, newest first, every controller bound to the closed page.
+    // Every controller bound to the closed page, newest first.
     for (auto it = order_.rbegin(); it != order_.rend();) {
         auto entry = entries_.find(*it);
         if (entry->second.pageLevel >= closingLevel) {
-            std::unique_ptr<Controller> doomed = std::move(entry->second.controller);
+            detached.push_back(std::move(entry->second.controller));
             entries_.erase(entry);
             it = decltype(it)(order_.erase(std::next(it).base()));
-            doomed->onClose();
         } else {
             ++it;
         }
     }
+    return detached;
 }
 
 QString ControllerRegistry::currentPage() const { return pages_.empty() ? QString() : pages_.back(); }

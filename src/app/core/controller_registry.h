@@ -67,6 +67,12 @@ public:
     // the shell and when that page closes. Pages nest like a stack.
     void pagePushed(const QString& pageName);
     void pagePopped();
+    // Closes the current page for the registry at once but hands its
+    // controllers, newest first, to the caller instead of discarding them:
+    // a page on its way out (an exit animation) keeps drawing them, while a
+    // page pushed meanwhile registers fresh ones. The caller runs onClose and
+    // destroys them when the old page is gone. Empty for the shell.
+    std::vector<std::unique_ptr<Controller>> detachPage();
     QString currentPage() const;
     int pageDepth() const { return static_cast<int>(pages_.size()); }
 

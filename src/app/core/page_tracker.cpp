@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "app/core/controller_registry.h"
@@ -38,7 +39,18 @@ void PageTracker::pageClosing(QObject* pageItem) {
     auto& closing = closingPages();
     std::erase_if(closing, [](const QPointer<QObject>& page) { return page.isNull(); });
     closing.emplace_back(pageItem);
-    connect(pageItem, &QObject::destroyed, this, &PageTracker::popOne);
+    // The page leaves the registry's stack now, so a page opened during its
+    // exit animation gets controllers of its own; the closing page keeps
+    // drawing its controllers until it is destroyed, and they go with it.
+    auto controllers = std::make_shared<std::vector<std::unique_ptr<Controller>>>(
+        ControllerRegistry::instance().detachPage());
+    emit depthChanged();
+    connect(pageItem, &QObject::destroyed, this, [controllers] {
+        for (auto& controller : *controllers) {
+            controller->onClose();
+            controller.reset();
+        }
+    });
 }
 
 bool PageTracker::isOnClosingPage(const QQuickItem* item) {

@@ -26,9 +26,11 @@ public:
     // Call before the page's item is created, so the controllers it obtains
     // while building belong to it.
     Q_INVOKABLE void pagePushed(const QString& name);
-    // Call with the popped page's item: its controllers are discarded once
-    // the item is destroyed (after its exit transition), never while it is
-    // still drawn.
+    // Call with the popped page's item. The page is closed for the registry
+    // at once (a page pushed next gets fresh controllers), but its
+    // controllers are discarded only once the item is destroyed (after its
+    // exit transition), never while it is still drawn. A null item closes
+    // the page and discards its controllers at once.
     Q_INVOKABLE void pageClosing(QObject* pageItem);
 
     // True when `item` is, or lies inside, a page item passed to pageClosing

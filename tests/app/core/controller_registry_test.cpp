@@ -109,6 +109,34 @@ TEST_F(ControllerRegistryTest, ControllerObtainedAgainAfterItsPageClosedStartsFr
     EXPECT_EQ(registry.find<Second>(), after);
 }
 
+// A page reopened while the old one is still on its way out (its exit
+// animation) must not get the old page's controller.
+TEST_F(ControllerRegistryTest, DetachedPageHandsOverItsControllersAndANewPageStartsFresh) {
+    ControllerRegistry registry;
+    registry.put(std::make_unique<First>("shell"));
+    registry.pagePushed("currency");
+    Second* old = registry.obtain<Second>([] { return std::make_unique<Second>("old"); });
+    registry.obtain<Third>([] { return std::make_unique<Third>("old third"); });
+    eventLog().clear();
+
+    auto detached = registry.detachPage();
+    ASSERT_EQ(detached.size(), 2u);
+    EXPECT_EQ(detached[1].get(), old) << "newest first";
+    EXPECT_TRUE(eventLog().isEmpty()) << "nothing closed yet";
+    EXPECT_EQ(registry.pageDepth(), 0);
+
+    registry.pagePushed("currency");
+    Second* fresh = registry.obtain<Second>([] { return std::make_unique<Second>("new"); });
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(eventLog(), (QStringList{"new:init"}));
+    detached.clear();  // the old page is gone
+    EXPECT_EQ(registry.find<Second>(), fresh);
+    registry.pagePopped();
+    EXPECT_EQ(registry.find<Second>(), nullptr);
+    EXPECT_NE(registry.find<First>(), nullptr);
+    EXPECT_TRUE(registry.detachPage().empty()) << "the shell never closes";
+}
+
 TEST_F(ControllerRegistryTest, RegistryDestroysRemainingControllersNewestFirst) {
     {
         ControllerRegistry registry;

@@ -40,16 +40,12 @@ BottomSheet {
     showHeader: false
     heightShare: 0.7
 
-    // Keys typed while the sheet is open go to the search field.
-    onOpened: {
-        if (searchField)
-            searchField.forceActiveFocus()
-    }
-
     body: Item {
         TextField {
             id: search
             objectName: "currencySearch"
+            // Keys typed while the sheet is open go to the search field.
+            focus: true
             x: 20
             y: 4
             width: parent.width - 40
@@ -73,7 +69,6 @@ BottomSheet {
             }
             Accessible.role: Accessible.EditableText
             Accessible.name: "Search currency"
-            Accessible.description: text
 
             background: Rectangle {
                 radius: 10

@@ -4,8 +4,8 @@ import QtQuick.Controls
 import Numbrix
 
 // A GST rate to choose ("18%"): orange with white text when selected, light
-// grey with black text otherwise. A screen reader hears it as a checkable
-// button, checked when selected.
+// grey with black text otherwise. A screen reader hears it as a button that
+// is checked when selected.
 AbstractButton {
     id: chip
 
@@ -20,7 +20,7 @@ AbstractButton {
     text: rate + "%"
     objectName: "chip:" + text
     checkable: false
-    Accessible.role: Accessible.CheckBox
+    Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: selected
