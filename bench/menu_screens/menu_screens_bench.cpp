@@ -39,8 +39,14 @@
 #include "app/core/host_services.h"
 #include "app/main/app_entry.h"
 #include "app/view/navbar/nav_bar_controller.h"
+#include "support/frame_probe.h"
 
 namespace {
+
+using numbrix::bench::findItem;
+using numbrix::bench::median;
+using numbrix::bench::rssAnonMiB;
+using numbrix::bench::settle;
 
 constexpr int kMenuTab = 1;
 constexpr int kLongInputDigits = 1000;
@@ -48,42 +54,6 @@ constexpr int kLongInputDigits = 1000;
 constexpr int kHugeInputDigits = 10000;
 const char* const kTools[] = {"Area",          "BMI",   "Data",        "Discount", "Length", "Mass",
                               "Number System", "Speed", "Temperature", "Time",     "Volume"};
-
-double rssAnonMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("RssAnon:")) {
-            return line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-    }
-    return 0;
-}
-
-void settle(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root == nullptr) {
-        return nullptr;
-    }
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 // One sample, in this process: prints "name value" lines.
 class Probe final : public numbrix::WindowControl {
@@ -105,15 +75,7 @@ public:
 private:
     template <class Action>
     double msToFrame(Action action) {
-        QElapsedTimer timer;
-        timer.start();
-        action();
-        const QImage frame = window_.grabWindow();
-        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        if (frame.isNull()) {
-            std::fprintf(stderr, "no frame\n");
-        }
-        return ms;
+        return numbrix::bench::msToFrame(window_, action);
     }
 
     void print(const char* name, double value) {
@@ -280,11 +242,6 @@ int probe(int argc, char** argv, bool memoryOnly) {
         return 1;
     }
     return QGuiApplication::exec();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 int runSamples(int samples, const char* self) {
