@@ -98,6 +98,12 @@ class AtspiSession:
         if not address:
             raise RuntimeError("dbus-daemon did not start")
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        # The accessibility bus's socket lives in the runtime folder (else in
+        # ~/.cache, named after the display): a private one keeps sessions
+        # that run at once, or a bus left behind by another, apart.
+        runtime = os.path.join(self.documents, "runtime")
+        os.mkdir(runtime, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
         # The accessibility bus must be up before the program looks for it.
         launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
