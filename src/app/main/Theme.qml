@@ -44,9 +44,8 @@ QtObject {
     readonly property color tileGradientStart: "#FFF3E0"
     readonly property color tileGradientEnd: "#FFE0B2"
     readonly property color tileShadow: "#0F000000"
-    // GST rate chips: the selected one is the accent with this text colour.
+    // GST rate chips not selected (the selected one is the accent).
     readonly property color chipGround: "#EEEEEE"
-    readonly property color accentText: "white"
     readonly property int pageMargin: 15
 
     // Every key's press ripple.

@@ -108,7 +108,7 @@ ToolPage {
                 width: parent.width
                 height: ScreenLayout.currencyKeypadHeight(screen.body.height)
                 layout: ScreenLayout.currencyKeypad(width, height)
-                keyGround: Theme.pageBackground
+                keyGround: Theme.keyGround
                 sideKeys: [{ label: "AC" }, { label: "⌫" }]
                 onKeyPressed: key => screen.controller.addNumber(key)
                 onSideKeyPressed: label => {

@@ -45,7 +45,7 @@ AbstractButton {
         text: chip.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: chip.selected ? Theme.accentText : Theme.textColor
+        color: chip.selected ? Theme.textOnAccent : Theme.textColor
         font.family: Theme.fontFamily
         font.pixelSize: 14
         font.weight: Font.Medium
