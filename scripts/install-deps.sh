@@ -23,7 +23,7 @@ packages=(
   # extensions for measuring the program as users run it
   xvfb xauth xdotool x11-utils fonts-dejavu-core libxdamage-dev libxtst-dev
   # end-to-end tests over the accessibility bus (AT-SPI)
-  at-spi2-core python3-pyatspi dbus-daemon
+  at-spi2-core python3-pyatspi dbus-daemon xclip
   # the Debian package and its checks (dpkg-shlibdeps, desktop entry, AppStream)
   dpkg-dev desktop-file-utils appstream
 )

@@ -6,6 +6,7 @@ does: AT-SPI actions in, accessible names out.
 usage: calculator_test.py QUANTORA [Class.test_name]
 """
 import os
+import subprocess
 import sys
 import unittest
 
@@ -57,6 +58,35 @@ class CalculatorOverAtSpi(unittest.TestCase):
                 session.find("label", "5")
                 session.press("push button", "clear")
                 session.find("push button", "all clear")
+
+    def test_copy_and_paste_through_the_desktop_clipboard(self):
+        with AtspiSession(QUANTORA) as session:
+            for key in ("six", "multiply", "seven"):
+                session.press("push button", key)
+            session.find("label", "= 42")
+            session.type_keys("ctrl+c")
+            session.wait_for(lambda: clipboard() == "42", "42 on the clipboard, got %r" % clipboard())
+
+            session.press("push button", "clear")
+            put_on_clipboard("Total: 1,000 \u00f7 8")
+            session.type_keys("ctrl+v")
+            session.find("label", "1000÷8")
+            session.find("label", "= 125")
+            session.type_keys("shift+Insert")  # pasted once more
+            session.find("label", "1000÷81000÷8")
+
+
+def clipboard():
+    """The desktop clipboard's text, as another program reads it."""
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                          text=True, timeout=10).stdout
+
+
+def put_on_clipboard(text):
+    """Puts text on the desktop clipboard, as another program does (xclip
+    stays in the background to serve it)."""
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,
+                   timeout=10, check=True)
 
 
 if __name__ == "__main__":

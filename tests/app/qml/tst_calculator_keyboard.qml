@@ -24,6 +24,15 @@ Item {
         Popup { modal: true; focus: true; width: 200; height: 100 }
     }
     Component {
+        id: clipboardProbeComponent
+        // Puts text on the system clipboard and reads it back, as another
+        // program would.
+        TextInput {
+            function put(value) { text = value; selectAll(); copy() }
+            function read() { text = ""; paste(); return text }
+        }
+    }
+    Component {
         id: noticeComponent
         Popup { modal: false; focus: false; width: 200; height: 40 }
     }
@@ -178,6 +187,68 @@ Item {
                 PageTracker.pageClosing(null)
             compare(standard.expression, "5")
             compare(standard.result, "5")
+        }
+
+        function test_copyAndPasteKeys_data() {
+            return [{ tag: "standard", kind: "standard" }, { tag: "scientific", kind: "scientific" }]
+        }
+
+        function test_copyAndPasteKeys(data) {
+            const shell = makeShell()
+            navigation.changeCalculator(data.kind)
+            const target = data.kind === "scientific" ? scientific : standard
+            const clipboard = createTemporaryObject(clipboardProbeComponent, root)
+            type(multiplyKeys.slice(0, 4))  // 12×3, previewing 36
+            keyClick(Qt.Key_C, Qt.ControlModifier)
+            compare(clipboard.read(), "36", "Ctrl+C copies the preview")
+            compare(target.expression, "12×3", "copying changes nothing")
+            keyClick(Qt.Key_Return)
+            clipboard.put("")
+            keyClick(Qt.Key_Insert, Qt.ControlModifier)
+            compare(clipboard.read(), "36", "Ctrl+Insert copies the result")
+
+            keyClick(Qt.Key_Delete)
+            clipboard.put("Total: 1,250 = 5 x 250\n")
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            compare(target.expression, "12505250", "only what the keys can type is pasted")
+            keyClick(Qt.Key_Delete)
+            clipboard.put("8÷2*3")
+            keyClick(Qt.Key_Insert, Qt.ShiftModifier)
+            compare(target.expression, "8÷2×3")
+            compare(target.result, "12")
+            keyClick(Qt.Key_7, Qt.ControlModifier)
+            compare(target.expression, "8÷2×37", "Ctrl with a digit still types the digit")
+
+            clipboard.put("9".repeat(10001))
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            compare(target.expression, "8÷2×37", "a text over 10 000 characters is refused whole")
+        }
+
+        function test_displayMenuCopiesAndPastes() {
+            const shell = makeShell()
+            const clipboard = createTemporaryObject(clipboardProbeComponent, root)
+            const display = findChild(CalculatorScreens.standard, "display")
+            type([{ key: Qt.Key_4 }, { key: Qt.Key_Plus }, { key: Qt.Key_5 }])
+            clipboard.put("")
+            mouseClick(display, display.width / 2, display.height / 2, Qt.RightButton)
+            const menu = display.clipboardMenu
+            verify(menu)
+            tryCompare(menu, "opened", true)
+            keyClick(Qt.Key_7)
+            compare(standard.expression, "4+5", "keys do not reach the calculator while the menu is open")
+            mouseClick(findChild(menu.contentItem, "copyItem"))
+            tryCompare(menu, "visible", false)
+            compare(clipboard.read(), "9")
+
+            clipboard.put("×2")
+            mouseClick(display, 10, 10, Qt.RightButton)
+            tryCompare(menu, "opened", true)
+            const paste = findChild(menu.contentItem, "pasteItem")
+            verify(paste.enabled)
+            mouseClick(paste)
+            tryCompare(menu, "visible", false)
+            compare(standard.expression, "4+5×2")
+            compare(standard.result, "14")
         }
 
         function test_passingNoticeLeavesTheKeyboardToTheCalculator() {

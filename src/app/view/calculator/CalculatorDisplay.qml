@@ -96,6 +96,29 @@ ListView {
     }
     // qmllint enable unqualified
 
+    // Right-click: Copy and Paste (the keyboard has Ctrl+C and Ctrl+V). The
+    // menu is built on its first use, so it costs nothing at start-up.
+    TapHandler {
+        parent: display
+        target: null
+        acceptedButtons: Qt.RightButton
+        onTapped: display.openClipboardMenu()
+    }
+
+    property ClipboardMenu clipboardMenu: null
+
+    function openClipboardMenu() {
+        if (!clipboardMenu)
+            clipboardMenu = clipboardMenuComponent.createObject(display,
+                                                                { calculator: display.controller })
+        clipboardMenu.openAtPointer()
+    }
+
+    Component {
+        id: clipboardMenuComponent
+        ClipboardMenu {}
+    }
+
     Timer {
         id: newestLater
         interval: 0

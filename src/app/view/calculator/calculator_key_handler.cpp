@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/calculator/calculator_key_handler.h"
 
+#include <QKeySequence>
 #include <QQuickWindow>
 
 #include <exception>
 
 #include "app/core/controller_factory.h"
+#include "app/view/calculator/calculator_clipboard.h"
 #include "app/view/calculator/calculator_controller.h"
 #include "app/view/calculator/calculator_key_table.h"
 #include "app/view/calculator/scientific_controllers.h"
@@ -53,15 +55,42 @@ bool editableTextFocused(const QQuickWindow& window) {
     return !focused->property("readOnly").toBool();
 }
 
-template <class Calculator>
-void press(const QString& name, const QString& label) {
-    auto* calculator =
-        qobject_cast<Calculator*>(obtainController(name, ControllerRegistry::instance()));
-    if (calculator == nullptr) {
-        return;
+// What a key asks of the clipboard: copy with Ctrl+C or Ctrl+Insert, paste
+// with Ctrl+V or Shift+Insert (and whatever the platform calls copy and paste).
+enum class ClipboardKey { none, copy, paste };
+
+ClipboardKey clipboardKeyOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                             Qt::MetaModifier);
+    const int key = baseLayoutKey(event).key;
+    if ((mods == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_Insert)) ||
+        event.matches(QKeySequence::Copy)) {
+        return ClipboardKey::copy;
     }
+    if ((mods == Qt::ControlModifier && key == Qt::Key_V) ||
+        (mods == Qt::ShiftModifier && key == Qt::Key_Insert) ||
+        event.matches(QKeySequence::Paste)) {
+        return ClipboardKey::paste;
+    }
+    return ClipboardKey::none;
+}
+
+// The calculator the calculator tab shows.
+QObject* shownCalculator(const NavBarController& navigation) {
+    return obtainController(navigation.calculatorKind() == NavBarController::kScientific
+                                ? QStringLiteral("ScientificControllers")
+                                : QStringLiteral("CalculatorController"),
+                            ControllerRegistry::instance());
+}
+
+void press(QObject* shown, const QString& label) {
     // Escape is the clear key, which sends what it shows ("AC" or "C").
-    calculator->onButtonClick(label == u"C" ? calculator->clearLabel() : label);
+    if (auto* standard = qobject_cast<CalculatorController*>(shown)) {
+        standard->onButtonClick(label == u"C" ? standard->clearLabel() : label);
+    } else if (auto* scientific = qobject_cast<ScientificControllers*>(shown)) {
+        scientific->onButtonClick(label == u"C" ? scientific->clearLabel() : label);
+    }
 }
 
 }  // namespace
@@ -112,15 +141,21 @@ bool CalculatorKeyHandler::handleKeyEvent(const QKeyEvent& event) {
     if (navigation == nullptr || navigation->selectedIndex() != kCalculatorTab) {
         return false;
     }
+    // The keys of the key table keep their meaning (Ctrl+7 types 7); copy and
+    // paste come after them.
     const std::optional<QString> label = labelOf(event);
-    if (!label) {
+    const ClipboardKey clipboardKey = label ? ClipboardKey::none : clipboardKeyOf(event);
+    if (!label && clipboardKey == ClipboardKey::none) {
         return false;
     }
     try {
-        if (navigation->calculatorKind() == NavBarController::kScientific) {
-            press<ScientificControllers>(QStringLiteral("ScientificControllers"), *label);
+        QObject* shown = shownCalculator(*navigation);
+        if (label) {
+            press(shown, *label);
+        } else if (clipboardKey == ClipboardKey::copy) {
+            copyToClipboard(shown);
         } else {
-            press<CalculatorController>(QStringLiteral("CalculatorController"), *label);
+            pasteFromClipboard(shown);
         }
     } catch (const std::exception&) {
         // A failing key must never take the keyboard down with it.

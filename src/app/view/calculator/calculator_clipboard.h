@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QStringView>
+
+namespace numbrix {
+
+class CalculatorController;
+class ScientificControllers;
+
+// The text "copy" takes from a calculator: the result as the display shows it
+// (the live preview before "=", without its "= "), or the expression when
+// there is no result ("0" for an empty one, as shown).
+QString copiedText(const QString& expression, const QString& result);
+
+// Types `text` into the calculator as if its usable characters had been
+// pressed on the on-screen keys, one after another. False, with nothing
+// changed, when the text is longer than a paste accepts.
+bool typePastedText(CalculatorController& calculator, QStringView text);
+bool typePastedText(ScientificControllers& calculator, QStringView text);
+
+// Between either calculator (a CalculatorController or a ScientificControllers;
+// anything else does nothing and answers false) and the system clipboard.
+bool copyToClipboard(QObject* calculator);
+// False, with nothing changed, when the clipboard holds no text (an image,
+// nothing at all) or a text longer than a paste accepts.
+bool pasteFromClipboard(QObject* calculator);
+bool clipboardHasText();
+
+// Copy and paste for the display's menu; the keyboard handler calls the
+// same functions for Ctrl+C / Ctrl+V and their Insert forms.
+class CalculatorClipboard : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE bool copy(QObject* calculator) const { return copyToClipboard(calculator); }
+    Q_INVOKABLE bool paste(QObject* calculator) const { return pasteFromClipboard(calculator); }
+    Q_INVOKABLE bool canPaste() const { return clipboardHasText(); }
+};
+
+}  // namespace numbrix
