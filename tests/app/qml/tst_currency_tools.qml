@@ -151,7 +151,9 @@ Item {
             compare(gst.Accessible.name, "GST")
             for (const tile of [gst, currency])
                 verify(findChild(tile, "tileIcon").status !== Image.Error)
-            compare(menu.columns, 3)
+            // In the wide layout the page is the shell's 500-pixel column.
+            compare(menu.width, 500)
+            compare(menu.columns, 2)
             compare(menu.topMargin, 20)
             compare(menu.compact, false)
         }

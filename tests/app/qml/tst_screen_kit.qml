@@ -47,7 +47,9 @@ Item {
             return tiles
         }
 
-        function test_menuGridFollowsTheWindowWidth_data() {
+        // The page as wide as the window (the narrow layout), then pages in
+        // the wide layout's 500-pixel column.
+        function test_menuGridFollowsThePageWidth_data() {
             return [
                 { tag: "359", width: 359, columns: 2, compact: true, top: 80 },
                 { tag: "360", width: 360, columns: 3, compact: true, top: 80 },
@@ -58,13 +60,17 @@ Item {
                 { tag: "649", width: 649, columns: 4, compact: false, top: 80 },
                 { tag: "650", width: 650, columns: 4, compact: false, top: 20 },
                 { tag: "979", width: 979, columns: 4, compact: false, top: 20 },
-                { tag: "980", width: 980, columns: 5, compact: false, top: 20 }
+                { tag: "980", width: 980, columns: 5, compact: false, top: 20 },
+                { tag: "500 column, window 650", width: 500, window: 650, columns: 3,
+                  compact: false, top: 20 },
+                { tag: "500 column, window 980", width: 500, window: 980, columns: 3,
+                  compact: false, top: 20 }
             ]
         }
 
-        function test_menuGridFollowsTheWindowWidth(data) {
+        function test_menuGridFollowsThePageWidth(data) {
             const menu = createTemporaryObject(menuComponent, root,
-                { windowWidth: data.width, width: Math.min(data.width, 500), height: 700 })
+                { windowWidth: data.window || data.width, width: data.width, height: 700 })
             waitForRendering(menu)
             const tiles = tilesOf(menu)
             verify(tiles.length >= data.columns)

@@ -8,9 +8,10 @@ import Numbrix
 MenuPage {
     id: menu
 
-    // The width the layout rules read: the window's, as for the tools menu.
+    // As for the tools menu: the grid follows the page's width, the top
+    // margin the window's.
     property real windowWidth: Window.width
-    readonly property var layout: ScreenLayout.financeMenuGrid(windowWidth)
+    readonly property var layout: ScreenLayout.financeMenuGrid(width, windowWidth)
     readonly property string iconRoot: "qrc:/assets/icons/material/filled/"
     // The pages the tiles open, in tile order, each built anew at every
     // opening. They are given by file, not as components of this view: the

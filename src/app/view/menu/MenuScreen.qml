@@ -4,14 +4,14 @@ import Numbrix
 
 // The "Menu" tab: the eleven tools as tiles; a tap opens the tool's screen
 // as a page over the shell. The first menu built registers the tools'
-// controllers (see MenuScreens). Its grid follows the window's width.
+// controllers (see MenuScreens).
 MenuPage {
     id: menu
 
-    // The width the layout rules read: the window's, as the shell's layout
-    // and its floating tab bar follow it too.
+    // The grid follows the page's own width; the top margin the window's,
+    // which decides whether the floating tab bar lies over the page.
     property real windowWidth: Window.width
-    readonly property var layout: ScreenLayout.menuGrid(windowWidth)
+    readonly property var layout: ScreenLayout.menuGrid(width, windowWidth)
 
     // Opens tool `index` as a fresh page over the shell: built now,
     // destroyed when it closes; its controller lives on.

@@ -8,24 +8,24 @@ namespace {
 constexpr double kNarrowShellBelow = 650;
 constexpr double kCompactBelow = 420;
 
-int columnsFor(double windowWidth) {
-    if (windowWidth < 360) {
+int columnsFor(double pageWidth) {
+    if (pageWidth < 360) {
         return 2;
     }
-    if (windowWidth < 640) {
+    if (pageWidth < 640) {
         return 3;
     }
-    if (windowWidth < 980) {
+    if (pageWidth < 980) {
         return 4;
     }
     return 5;
 }
 
-int financeColumnsFor(double windowWidth) {
-    if (windowWidth < 360) {
+int financeColumnsFor(double pageWidth) {
+    if (pageWidth < 360) {
         return 1;
     }
-    return windowWidth < 760 ? 2 : 3;
+    return pageWidth < 760 ? 2 : 3;
 }
 
 }  // namespace
@@ -34,19 +34,19 @@ double menuTopMargin(double windowWidth) {
     return windowWidth >= kNarrowShellBelow ? 20 : 80;
 }
 
-MenuGridLayout menuGridLayout(double windowWidth) {
+MenuGridLayout menuGridLayout(double pageWidth, double windowWidth) {
     MenuGridLayout layout;
-    layout.columns = columnsFor(windowWidth);
-    layout.compact = windowWidth < kCompactBelow;
+    layout.columns = columnsFor(pageWidth);
+    layout.compact = pageWidth < kCompactBelow;
     layout.tileRatio = layout.compact ? 0.92 : 1.03;
     layout.topMargin = menuTopMargin(windowWidth);
     return layout;
 }
 
-MenuGridLayout financeMenuGridLayout(double windowWidth) {
+MenuGridLayout financeMenuGridLayout(double pageWidth, double windowWidth) {
     MenuGridLayout layout;
-    layout.columns = financeColumnsFor(windowWidth);
-    layout.compact = windowWidth < kCompactBelow;
+    layout.columns = financeColumnsFor(pageWidth);
+    layout.compact = pageWidth < kCompactBelow;
     layout.tileRatio = layout.compact ? 1.02 : 1.12;
     layout.topMargin = menuTopMargin(windowWidth);
     return layout;

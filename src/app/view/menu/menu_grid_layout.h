@@ -6,8 +6,10 @@
 
 namespace numbrix {
 
-// The tools menu's grid, decided by the window's width: below 650 the
-// floating tab bar lies over the top of the page, hence the larger top margin.
+// A menu page's grid. The columns and the tile shape follow the width the
+// page has (at most the shell's 500-pixel content column on wide windows);
+// the top margin follows the window's width, since below 650 the narrow
+// layout's floating tab bar lies over the top of the page.
 struct MenuGridLayout {
     Q_GADGET
     QML_VALUE_TYPE(menuGridLayout)
@@ -29,12 +31,14 @@ public:
     double bottomMargin = 20;
 };
 
-MenuGridLayout menuGridLayout(double windowWidth);
+// The tools menu: 2, 3, 4 or 5 columns (breakpoints 360, 640 and 980),
+// compact tiles below 420 (ratio 0.92, else 1.03).
+MenuGridLayout menuGridLayout(double pageWidth, double windowWidth);
 
 // The finance menu's grid ("Currency" tab): two tiles in 1, 2 or 3 columns
 // (breakpoints 360 and 760), compact below 420, tiles a little wider than
 // the tools menu's (1.02 compact, 1.12 otherwise); margins as above.
-MenuGridLayout financeMenuGridLayout(double windowWidth);
+MenuGridLayout financeMenuGridLayout(double pageWidth, double windowWidth);
 
 // The top margin of a menu page: 80 under the narrow layout's floating tab
 // bar (windows below 650), 20 otherwise.

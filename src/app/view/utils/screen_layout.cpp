@@ -40,12 +40,12 @@ double ScreenLayout::currencyKeypadHeight(double bodyHeight) const {
     return keypadHeight(bodyHeight, kCurrencyKeypadHeight);
 }
 
-MenuGridLayout ScreenLayout::menuGrid(double windowWidth) const {
-    return menuGridLayout(windowWidth);
+MenuGridLayout ScreenLayout::menuGrid(double pageWidth, double windowWidth) const {
+    return menuGridLayout(pageWidth, windowWidth);
 }
 
-MenuGridLayout ScreenLayout::financeMenuGrid(double windowWidth) const {
-    return financeMenuGridLayout(windowWidth);
+MenuGridLayout ScreenLayout::financeMenuGrid(double pageWidth, double windowWidth) const {
+    return financeMenuGridLayout(pageWidth, windowWidth);
 }
 
 double ScreenLayout::menuTopMargin(double windowWidth) const {

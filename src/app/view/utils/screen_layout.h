@@ -32,8 +32,9 @@ public:
     Q_INVOKABLE numbrix::SideKeypadLayout currencyKeypad(double width, double height) const;
     Q_INVOKABLE double currencyKeypadHeight(double bodyHeight) const;
 
-    Q_INVOKABLE numbrix::MenuGridLayout menuGrid(double windowWidth) const;
-    Q_INVOKABLE numbrix::MenuGridLayout financeMenuGrid(double windowWidth) const;
+    Q_INVOKABLE numbrix::MenuGridLayout menuGrid(double pageWidth, double windowWidth) const;
+    Q_INVOKABLE numbrix::MenuGridLayout financeMenuGrid(double pageWidth,
+                                                        double windowWidth) const;
     Q_INVOKABLE double menuTopMargin(double windowWidth) const;
     Q_INVOKABLE numbrix::MenuTileSizes menuTile(bool compact) const;
 };

@@ -6,8 +6,9 @@
 namespace numbrix {
 namespace {
 
-// Each breakpoint of the window width and its neighbour below.
-TEST(MenuGridLayout, FollowsTheWindowWidth) {
+// Each breakpoint of the page's width and its neighbour below; the window is
+// as wide as the page here (the narrow layout).
+TEST(MenuGridLayout, FollowsThePageWidth) {
     const struct {
         double width;
         int columns;
@@ -22,7 +23,7 @@ TEST(MenuGridLayout, FollowsTheWindowWidth) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        const MenuGridLayout layout = menuGridLayout(c.width);
+        const MenuGridLayout layout = menuGridLayout(c.width, c.width);
         EXPECT_EQ(layout.columns, c.columns);
         EXPECT_EQ(layout.compact, c.compact);
         EXPECT_DOUBLE_EQ(layout.tileRatio, c.tileRatio);
@@ -33,7 +34,7 @@ TEST(MenuGridLayout, FollowsTheWindowWidth) {
     }
 }
 
-TEST(FinanceMenuGridLayout, FollowsTheWindowWidth) {
+TEST(FinanceMenuGridLayout, FollowsThePageWidth) {
     const struct {
         double width;
         int columns;
@@ -48,7 +49,7 @@ TEST(FinanceMenuGridLayout, FollowsTheWindowWidth) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        const MenuGridLayout layout = financeMenuGridLayout(c.width);
+        const MenuGridLayout layout = financeMenuGridLayout(c.width, c.width);
         EXPECT_EQ(layout.columns, c.columns);
         EXPECT_EQ(layout.compact, c.compact);
         EXPECT_DOUBLE_EQ(layout.tileRatio, c.tileRatio);
@@ -57,6 +58,22 @@ TEST(FinanceMenuGridLayout, FollowsTheWindowWidth) {
         EXPECT_DOUBLE_EQ(layout.sideMargin, 20);
         EXPECT_DOUBLE_EQ(layout.bottomMargin, 20);
     }
+}
+
+// On a wide window the page is the shell's 500-pixel column: the grid follows
+// the column, the top margin the window (no floating tab bar over the page).
+TEST(MenuGridLayout, WideWindowTopMarginFollowsTheWindow) {
+    for (const double window : {650.0, 980.0, 1920.0}) {
+        SCOPED_TRACE(window);
+        const MenuGridLayout tools = menuGridLayout(500, window);
+        EXPECT_EQ(tools.columns, 3);
+        EXPECT_FALSE(tools.compact);
+        EXPECT_DOUBLE_EQ(tools.topMargin, 20);
+        const MenuGridLayout finance = financeMenuGridLayout(500, window);
+        EXPECT_EQ(finance.columns, 2);
+        EXPECT_DOUBLE_EQ(finance.topMargin, 20);
+    }
+    EXPECT_DOUBLE_EQ(menuGridLayout(500, 649).topMargin, 80);
 }
 
 TEST(MenuGridLayout, CompactTilesAreSmaller) {
