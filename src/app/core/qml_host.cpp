@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/qml_host.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include "app/core/host_services.h"
+#include "app/core/url_launch.h"
 
 namespace numbrix {
-
-Q_LOGGING_CATEGORY(lcQmlHost, "numbrix.host", QtInfoMsg)
 
 bool QmlHost::webViewAvailable() const {
     const WebViewSupport* webView = hostServices().webView;
@@ -21,12 +19,7 @@ bool QmlHost::prepareWebView() const {
 }
 
 bool QmlHost::launchUrl(const QUrl& url) const {
-    UrlLauncher* launcher = hostServices().urlLauncher;
-    const bool launched = launcher != nullptr && launcher->launchUrl(url);
-    if (!launched) {
-        qCInfo(lcQmlHost).noquote() << "Could not launch " + url.toString();
-    }
-    return launched;
+    return launchUrlOrReport(hostServices().urlLauncher, url);
 }
 
 void QmlHost::watchConnectivity() {
