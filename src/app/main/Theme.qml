@@ -36,6 +36,8 @@ QtObject {
     // The calculators' history lines are secondary text too.
     readonly property color pageBackground: "white"
     readonly property color secondaryText: "#9E9E9E"
+    // Paragraphs of the information pages.
+    readonly property color bodyText: "#555555"
     readonly property color faintBorder: "#0F000000"
     readonly property color divider: "#339E9E9E"
     readonly property color sheetHandle: "#E0E0E0"

@@ -8,7 +8,9 @@
 #include "app/core/settings_access.h"
 #include "app/main/app_fonts.h"
 #include "app/main/tinted_icon_provider.h"
+#include "app/view/settings/web_view_controller.h"
 #include "fake_connectivity.h"
+#include "fake_links.h"
 #include "fake_settings.h"
 
 namespace {
@@ -16,7 +18,10 @@ namespace {
 class Setup : public QObject {
     Q_OBJECT
 public:
-    ~Setup() override { numbrix::setSettingsStore(nullptr); }
+    ~Setup() override {
+        numbrix::setSettingsStore(nullptr);
+        numbrix::installWebViewControllerFactory({});
+    }
 
 public slots:
     void applicationAvailable() {
@@ -24,7 +29,9 @@ public slots:
         numbrix::loadAppFonts();
         numbrix::HostServices services;
         services.connectivity = &connectivity_;
+        services.urlLauncher = &launcher_;
         numbrix::installHostServices(services);
+        numbrix::installWebViewControllerFactory(webView_.factory());
         numbrix::setSettingsStore(&settings_);
     }
 
@@ -35,11 +42,15 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("fakeConnectivity"),
                                                   &connectivity_);
         engine->rootContext()->setContextProperty(QStringLiteral("fakeSettings"), &settings_);
+        engine->rootContext()->setContextProperty(QStringLiteral("fakeLauncher"), &launcher_);
+        engine->rootContext()->setContextProperty(QStringLiteral("fakeWebView"), &webView_);
     }
 
 private:
     numbrix::test::FakeConnectivity connectivity_;
     numbrix::test::FakeSettings settings_;
+    numbrix::test::FakeLauncher launcher_;
+    numbrix::test::FakeWebViewBridge webView_;
 };
 
 }  // namespace

@@ -56,28 +56,13 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             spacing: tile.lineGap
 
-            Rectangle {
+            IconCircle {
                 objectName: "tileCircle"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: tile.sizes.circle
-                height: width
-                radius: width / 2
-                gradient: Gradient {
-                    orientation: Gradient.Vertical
-                    GradientStop { position: 0; color: Theme.tileGradientStart }
-                    GradientStop { position: 1; color: Theme.tileGradientEnd }
-                }
-
-                TintedIcon {
-                    objectName: "tileIcon"
-                    anchors.centerIn: parent
-                    width: tile.sizes.icon
-                    height: width
-                    sourceSize.width: width
-                    sourceSize.height: height
-                    icon: tile.iconSource
-                    color: Theme.accent
-                }
+                iconSize: tile.sizes.icon
+                iconSource: tile.iconSource
+                icon.objectName: "tileIcon"
             }
 
             Text {

@@ -30,6 +30,7 @@ Item {
             width: pager.width
             height: pager.height
             tab: index
+            topInset: tabBar.y + tabBar.height
             // Built when the page first comes into view, not with the shell.
             // (Pages lie side by side, one pager width each; their own x is
             // not set yet while they are being created.)
@@ -73,6 +74,7 @@ Item {
     }
 
     FloatingTabBar {
+        id: tabBar
         objectName: "floatingTabBar"
         anchors.top: parent.top
         anchors.topMargin: 10
@@ -95,6 +97,17 @@ Item {
         TabScreen {
             anchors.fill: parent
             tab: 3
+            // Built when the drawer first slides out, not with the shell.
+            wanted: settingsDrawer.position > 0
+        }
+
+        // A page opened from the drawer shows above the shell, not under it.
+        Connections {
+            target: AppNavigation.stack
+            function onDepthChanged() {
+                if (AppNavigation.stack.depth > 1)
+                    settingsDrawer.close()
+            }
         }
     }
 

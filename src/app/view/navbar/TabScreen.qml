@@ -11,6 +11,8 @@ Loader {
     property int tab: 0
     property bool wanted: true
     property bool built: false
+    // Room the screen keeps free at its top (the floating tab bar).
+    property real topInset: 0
 
     readonly property var screens: [calculatorScreen, menuScreen, currencyScreen, settingsScreen]
 
@@ -37,6 +39,6 @@ Loader {
     }
     Component {
         id: settingsScreen
-        TabPlaceholder { name: "Settings" }
+        SettingsView { topInset: screen.topInset }
     }
 }

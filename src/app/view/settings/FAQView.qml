@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Numbrix
+
+// "FAQ": nine questions, each opening and closing its answer on its own;
+// all closed when the page opens.
+InfoPage {
+    id: page
+
+    objectName: "faqView"
+    title: InfoTexts.faq.title
+    spacing: 12
+
+    Repeater {
+        model: InfoTexts.faq.items
+        FaqItem {
+            required property var modelData
+            required property int index
+            objectName: "faqItem" + (index + 1)
+            width: parent.width
+            question: modelData.question
+            answer: modelData.answer
+        }
+    }
+}

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import Numbrix
+
+// The "Settings" tab, and the narrow layout's drawer: the title bar, a white
+// card with the five entries that open the information and legal pages, and
+// the version under it. Scrolls when it does not fit.
+Item {
+    id: settings
+
+    // Room kept free at the top (the narrow layout's floating tab bar).
+    property real topInset: 0
+
+    readonly property var entries: [
+        { title: "Privacy Policy", icon: "outlined/privacy_tip", page: privacyPage,
+          name: "PrivacyPolicyWindowsView" },
+        { title: "Terms and Conditions", icon: "outlined/description", page: termsPage,
+          name: "TermsConditionWindowsView" },
+        { title: "FAQ", icon: "outlined/quiz", page: faqPage, name: "FAQView" },
+        { title: "Support", icon: "outlined/support_agent", page: supportPage, name: "SupportView" },
+        { title: "About Us", icon: "outlined/info", page: aboutPage, name: "AboutUsView" }
+    ]
+
+    function open(index) {
+        AppNavigation.push(entries[index].page, entries[index].name)
+    }
+
+    objectName: "settingsView"
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Settings"
+
+    AppBar {
+        id: bar
+        y: settings.topInset
+        width: parent.width
+        title: "Settings"
+        showBack: false
+        color: Theme.background
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "settingsScroller"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        contentWidth: width
+        contentHeight: column.height + 2 * Theme.pageMargin
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        ScrollBar.vertical: ScrollBar { policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+
+        Column {
+            id: column
+            x: Theme.pageMargin
+            y: Theme.pageMargin
+            width: scroller.width - 2 * Theme.pageMargin
+            spacing: 16
+
+            Item {
+                width: parent.width
+                height: card.height
+
+                SoftShadow {
+                    anchors.fill: card
+                    anchors.margins: -extent
+                    radius: card.radius
+                    blur: 12
+                    offsetY: 4
+                    color: Theme.faintBorder
+                }
+
+                Rectangle {
+                    id: card
+                    objectName: "settingsCard"
+                    width: parent.width
+                    height: entryColumn.height
+                    radius: 16
+                    color: Theme.pageBackground
+                    border.width: 1
+                    border.color: Theme.faintBorder
+                    // The entries' press feedback stays inside the rounded corners.
+                    clip: true
+
+                    Column {
+                        id: entryColumn
+                        width: parent.width
+
+                        Repeater {
+                            model: settings.entries
+                            delegate: Column {
+                                required property var modelData
+                                required property int index
+                                width: entryColumn.width
+
+                                Rectangle {
+                                    objectName: "settingsDivider"
+                                    visible: index > 0
+                                    x: 70
+                                    width: parent.width - x - 16
+                                    height: 1
+                                    color: Theme.divider
+                                }
+
+                                SettingsEntry {
+                                    objectName: "entry:" + modelData.title
+                                    width: parent.width
+                                    text: modelData.title
+                                    iconSource: "qrc:/assets/icons/material/" + modelData.icon + ".svg"
+                                    onClicked: settings.open(index)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Text {
+                objectName: "versionLine"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Version 1.0.0.0"
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+
+    Component {
+        id: privacyPage
+        PrivacyPolicyWindowsView {}
+    }
+    Component {
+        id: termsPage
+        TermsConditionWindowsView {}
+    }
+    Component {
+        id: faqPage
+        FAQView {}
+    }
+    Component {
+        id: supportPage
+        SupportView {}
+    }
+    Component {
+        id: aboutPage
+        AboutUsView {}
+    }
+}
