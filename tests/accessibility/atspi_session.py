@@ -27,6 +27,7 @@ own.
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -257,6 +258,34 @@ class AtspiSession:
     def type_keys(self, *keys):
         """Presses real keys on the display (xdotool), as a person types."""
         subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+
+    # -- what the screen shows ---------------------------------------------
+    def screen_pixel(self, x, y):
+        """The colour at screen point (x, y) as "#rrggbb" (xwd of the root
+        window; the display has no window manager, so screen and desktop
+        coordinates agree)."""
+        dump = subprocess.run(["xwd", "-root", "-silent"], check=True,
+                              capture_output=True).stdout
+        header = struct.unpack(">25I", dump[:100])
+        header_size, width, height = header[0], header[4], header[5]
+        byte_order, bits_per_pixel, bytes_per_line = header[7], header[11], header[12]
+        colours = header[19]
+        step = bits_per_pixel // 8
+        if step not in (3, 4) or not (0 <= x < width and 0 <= y < height):
+            raise AssertionError(f"cannot read ({x}, {y}) of a {width}x{height}x{bits_per_pixel} dump")
+        at = header_size + colours * 12 + y * bytes_per_line + x * step
+        pixel = int.from_bytes(dump[at:at + step], "little" if byte_order == 0 else "big")
+        return "#%06x" % (pixel & 0xFFFFFF)
+
+    def centre_of(self, node):
+        """The screen point at the middle of a control."""
+        box = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return box.x + box.width // 2, box.y + box.height // 2
+
+    def program_maps(self):
+        """The running program's memory map: the libraries it loaded so far."""
+        with open(f"/proc/{self.app_process.pid}/maps", encoding="utf-8") as maps:
+            return maps.read()
 
 
 def main():

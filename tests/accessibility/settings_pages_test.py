@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The Settings tab end to end, over AT-SPI.
+
+- The privacy policy with its address pointed at a local page: the web engine
+  is not loaded until the page opens, the page is drawn in the web view, and
+  the back control returns to the settings.
+- The FAQ: items 3 and 7 opened one after the other are both open.
+
+usage: settings_pages_test.py QUANTORA [Class.test_name]
+"""
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import atspi_session  # noqa: E402
+from atspi_session import AtspiSession  # noqa: E402
+
+QUANTORA = os.environ.get("NUMBRIX_QUANTORA")
+WEB_ENGINE = "libQt6WebEngineCore"
+PAGE_COLOUR = "#3366cc"
+FAQ = [
+    "How do I use the GST calculator?",
+    "What units are included in the Number System converter?",
+    "Is my personal data safe with this app?",
+    "Does this app require an internet connection to work?",
+    "Does the app track my BMI data over time?",
+    "Will using this app consume a lot of storage or battery?",
+    "How do I switch between different measurement units?",
+    "Are there any hidden charges or subscription fees?",
+    "How can I report a bug or suggest a new feature?",
+]
+ANSWER_3 = ("Yes, your privacy is our priority. The app runs locally on your device and does "
+            "not collect, store, or share any of your personal data or calculation history.")
+ANSWER_7 = ("Open the Menu module, select your desired category, and use the dropdown menus "
+            "to choose the units you want to convert from and to.")
+
+
+class SettingsPages(unittest.TestCase):
+    def test_privacy_policy_draws_a_local_page(self):
+        folder = tempfile.mkdtemp(prefix="numbrix-legal-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        page = os.path.join(folder, "privacy.html")
+        with open(page, "w", encoding="utf-8") as html:
+            html.write(f'<html><body style="margin:0;background:{PAGE_COLOUR}"></body></html>')
+        env = {"NUMBRIX_PRIVACY_URL": "file://" + page}
+        if os.geteuid() == 0:
+            # Chromium refuses its sandbox as root (test machines only).
+            env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--no-sandbox"
+        with AtspiSession(QUANTORA, env) as session:
+            session.find("push button", "seven")
+            session.press("page tab", "Settings")
+            session.find("push button", "Terms and Conditions")
+            self.assertNotIn(WEB_ENGINE, session.program_maps(),
+                             "the web engine must not load before a legal page opens")
+
+            session.press("push button", "Privacy Policy")
+            legal = session.find("panel", "Privacy Policy")
+            session.find("push button", "Back", legal)
+            x, y = session.centre_of(legal)
+            session.wait_for(lambda: session.screen_pixel(x, y) == PAGE_COLOUR,
+                             "the local page drawn in the web view", 60)
+            self.assertIn(WEB_ENGINE, session.program_maps())
+
+            session.press("push button", "Back", legal)
+            session.wait_for(lambda: not session.all("panel", "Privacy Policy"),
+                             "the page to close")
+            session.find("push button", "Privacy Policy")
+            self.assertEqual(session.close_program(), 0, session.stderr_text())
+            self.assertNotIn("Windows WebView error", session.stderr_text())
+
+    def test_faq_items_three_and_seven_stay_open(self):
+        with AtspiSession(QUANTORA) as session:
+            session.find("push button", "seven")
+            session.press("page tab", "Settings")
+            session.press("push button", "FAQ")
+            faq = session.find("panel", "FAQ")
+            questions = [session.find("push button", q, faq) for q in FAQ]
+            checked = session.pyatspi.STATE_CHECKED
+            self.assertFalse(any(q.getState().contains(checked) for q in questions),
+                             "all closed at first")
+
+            session.press("push button", FAQ[2], faq)
+            session.find("label", ANSWER_3, faq)
+            session.press("push button", FAQ[6], faq)
+            session.find("label", ANSWER_7, faq)
+
+            states = [(q.getState().contains(checked), q.description) for q in questions]
+            self.assertEqual(states, [(True, "expanded") if i in (2, 6) else (False, "collapsed")
+                                      for i in range(9)])
+            self.assertTrue(session.all("label", ANSWER_3, faq), "item 3 still open")
+            self.assertEqual(session.close_program(), 0, session.stderr_text())
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1 and os.path.isfile(sys.argv[1]):
+        QUANTORA = os.environ["NUMBRIX_QUANTORA"] = sys.argv.pop(1)
+    if not QUANTORA:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    atspi_session.main()
