@@ -39,6 +39,13 @@ Loader {
     }
     Component {
         id: settingsScreen
-        SettingsView { topInset: screen.topInset }
+        SettingsView {}
+    }
+
+    // The settings screen keeps the room the layout asks for.
+    Binding {
+        target: screen.item instanceof SettingsView ? screen.item : null
+        property: "topInset"
+        value: screen.topInset
     }
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
 
@@ -39,11 +40,12 @@ InfoPage {
                 anchors.fill: parent
                 anchors.margins: 14
                 source: "qrc:/assets/images/png/app_icon.png"
-                sourceSize: Qt.size(144, 144)
+                sourceSize.width: 144
+                sourceSize.height: 144
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 Accessible.role: Accessible.Graphic
-                Accessible.name: Theme.appTitle + " icon"
+                Accessible.name: AppInfo.title + " icon"
             }
         }
     }
@@ -51,7 +53,7 @@ InfoPage {
     InfoText {
         objectName: "appName"
         horizontalAlignment: Text.AlignHCenter
-        text: Theme.appTitle
+        text: AppInfo.title
         font.pixelSize: 26
         font.weight: Font.Bold
         Accessible.role: Accessible.Heading
@@ -97,8 +99,9 @@ InfoPage {
     Repeater {
         model: page.texts.features
         Item {
+            id: featureRow
             required property var modelData
-            width: parent.width
+            width: page.columnWidth
             height: feature.height
 
             Row {
@@ -110,13 +113,14 @@ InfoPage {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 24
                     height: 24
-                    sourceSize: Qt.size(24, 24)
-                    icon: "qrc:/assets/icons/material/" + modelData.icon + ".svg"
+                    sourceSize.width: 24
+                    sourceSize.height: 24
+                    icon: "qrc:/assets/icons/material/" + featureRow.modelData.icon + ".svg"
                     color: Theme.accent
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.text
+                    text: featureRow.modelData.text
                     color: Theme.textColor
                     font.family: Theme.fontFamily
                     font.pixelSize: 15

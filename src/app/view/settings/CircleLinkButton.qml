@@ -4,7 +4,7 @@ import QtQuick.Controls
 import Numbrix
 
 // A round link of the about page: an orange icon on the light orange
-// gradient, darkened while pressed. Give it an Accessible.name.
+// gradient, washed grey while pressed. Give it an Accessible.name.
 AbstractButton {
     id: button
 
@@ -15,20 +15,20 @@ AbstractButton {
     implicitHeight: 56
     padding: 0
     Accessible.role: Accessible.Button
-    Accessible.onPressAction: button.clicked()
+    Accessible.onPressAction: {
+        if (AccessibleActions.allowed(button))
+            button.clicked()
+    }
 
-    contentItem: IconCircle {
+    background: IconCircle {
         width: button.width
         iconSize: 26
         iconSource: button.iconSource
 
-        Rectangle {
+        PressFeedback {
             anchors.fill: parent
             radius: width / 2
-            color: Theme.ripple
-            opacity: button.pressed ? 1 : button.hovered ? 0.5 : 0
-            visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: Theme.rippleDuration } }
+            control: button
         }
     }
 }

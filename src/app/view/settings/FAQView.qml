@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
 
@@ -17,7 +18,7 @@ InfoPage {
             required property var modelData
             required property int index
             objectName: "faqItem" + (index + 1)
-            width: parent.width
+            width: page.columnWidth
             question: modelData.question
             answer: modelData.answer
         }

@@ -42,51 +42,50 @@ Item {
             text: item.question
             Accessible.role: Accessible.Button
             Accessible.name: text
-            // Qt 6.4 exposes no expanded state to QML: the open answer is
+            // Qt 6.4 exposes no expanded state to QML: an open answer is
             // reported as the question's checked state, and said in words.
             Accessible.checkable: true
             Accessible.checked: item.expanded
             Accessible.description: item.expanded ? "expanded" : "collapsed"
-            Accessible.onPressAction: questionButton.clicked()
+            Accessible.onPressAction: {
+                if (AccessibleActions.allowed(questionButton))
+                    questionButton.clicked()
+            }
             onClicked: item.expanded = !item.expanded
 
-            background: Rectangle {
-                radius: card.radius
-                color: Theme.ripple
-                opacity: questionButton.pressed ? 1 : questionButton.hovered ? 0.5 : 0
-                visible: opacity > 0
-                Behavior on opacity { NumberAnimation { duration: Theme.rippleDuration } }
+            background: PressFeedback {
+                control: questionButton
+                radius: 14
             }
 
-            contentItem: Item {
-                Text {
-                    id: questionText
-                    x: 16
-                    width: parent.width - x - chevron.width - 24
-                    anchors.verticalCenter: parent.verticalCenter
-                    wrapMode: Text.Wrap
-                    text: item.question
-                    color: Theme.textColor
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 15
-                    font.weight: Font.DemiBold
-                    Accessible.ignored: true
-                }
+            Text {
+                id: questionText
+                x: 16
+                width: parent.width - x - chevron.width - 24
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.Wrap
+                text: item.question
+                color: Theme.textColor
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                Accessible.ignored: true
+            }
 
-                TintedIcon {
-                    id: chevron
-                    objectName: "faqChevron"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 28
-                    height: 28
-                    sourceSize: Qt.size(28, 28)
-                    icon: "qrc:/assets/icons/material/filled/arrow_drop_down.svg"
-                    color: item.expanded ? Theme.accent : Theme.secondaryText
-                    rotation: item.expanded ? 180 : 0
-                    Behavior on rotation { NumberAnimation { duration: 200 } }
-                }
+            TintedIcon {
+                id: chevron
+                objectName: "faqChevron"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 28
+                height: 28
+                sourceSize.width: 28
+                sourceSize.height: 28
+                icon: "qrc:/assets/icons/material/filled/arrow_drop_down.svg"
+                color: item.expanded ? Theme.accent : Theme.secondaryText
+                rotation: item.expanded ? 180 : 0
+                Behavior on rotation { NumberAnimation { duration: 200 } }
             }
         }
 

@@ -7,26 +7,26 @@ import QtQuick
 QtObject {
     readonly property string maker: "Velmora"
 
-    readonly property QtObject about: QtObject {
-        readonly property string title: "About Us"
-        readonly property string developedBy: "Developed by "
-        readonly property string welcome: "Welcome to Our Calculator - your all-in-one utility for fast, accurate, and everyday calculations. Developed and continuously improved by an expert team for better productivity."
-        readonly property string heading: "About Our App"
-        readonly property var paragraphs: [
+    readonly property var about: ({
+        title: "About Us",
+        developedBy: "Developed by ",
+        welcome: "Welcome to Our Calculator - your all-in-one utility for fast, accurate, and everyday calculations. Developed and continuously improved by an expert team for better productivity.",
+        heading: "About Our App",
+        paragraphs: [
             "We believe that everyday tools should be simple, fast, and accessible to everyone. Our app was built to eliminate the hassle of switching between multiple applications just to handle basic daily tasks. By combining a reliable calculator, a comprehensive different categories of unit converter, and live currency rates with a GST tool, we provide a unified utility workspace that saves both your time and device storage.",
             "Our platform is built with a focus on accuracy, performance, and usability, ensuring that users can rely on it."
-        ]
-        readonly property var features: [
+        ],
+        features: [
             { icon: "filled/calculate", text: "Advanced Calculations" },
             { icon: "filled/straighten", text: "Multi-Category Converter" }
-        ]
-        readonly property string connectHeading: "Connect With Us"
-        readonly property string connectText: "If you have any suggestions, feature requests, or feedback, please contact us at:"
-    }
+        ],
+        connectHeading: "Connect With Us",
+        connectText: "If you have any suggestions, feature requests, or feedback, please contact us at:"
+    })
 
-    readonly property QtObject faq: QtObject {
-        readonly property string title: "FAQ"
-        readonly property var items: [
+    readonly property var faq: ({
+        title: "FAQ",
+        items: [
             { question: "How do I use the GST calculator?",
               answer: "Enter the base amount, select the tax percentage rate, and see the final calculation instantly." },
             { question: "What units are included in the Number System converter?",
@@ -46,20 +46,20 @@ QtObject {
             { question: "How can I report a bug or suggest a new feature?",
               answer: "You can contact us directly through the support email listed in the About Us section of the app. We highly value your feedback and suggestions." }
         ]
-    }
+    })
 
-    readonly property QtObject support: QtObject {
-        readonly property string title: "Support"
-        readonly property string heading: "Need Help?"
-        readonly property string intro: "For support requests, bug reports, feature suggestions, or general inquiries, please contact us at:"
-        readonly property string contactTitle: "Contact Velmora Support"
-        readonly property string response: "We aim to respond as soon as possible."
-        readonly property string contactHeading: "Contact Support"
-        readonly property var contactParagraphs: [
+    readonly property var support: ({
+        title: "Support",
+        heading: "Need Help?",
+        intro: "For support requests, bug reports, feature suggestions, or general inquiries, please contact us at:",
+        contactTitle: "Contact Velmora Support",
+        response: "We aim to respond as soon as possible.",
+        contactHeading: "Contact Support",
+        contactParagraphs: [
             "We are here to help you get the most out of our application. If you are experiencing technical difficulties, have questions about a specific feature, or want to share feedback, please use the resources above to connect with our team.",
             "Our team reviews all messages and aims to respond within 24 to 48 hours."
-        ]
-        readonly property string feedbackHeading: "Feedback & Suggestions"
-        readonly property string feedbackText: "We value your feedback and continuously work to improve the application. If you have ideas for new features or improvements, we'd love to hear from you."
-    }
+        ],
+        feedbackHeading: "Feedback & Suggestions",
+        feedbackText: "We value your feedback and continuously work to improve the application. If you have ideas for new features or improvements, we'd love to hear from you."
+    })
 }

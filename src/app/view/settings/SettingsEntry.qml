@@ -12,55 +12,52 @@ AbstractButton {
 
     focusPolicy: Qt.NoFocus
     implicitHeight: 64
-    leftPadding: 16
-    rightPadding: 14
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: entry.clicked()
-
-    background: Rectangle {
-        color: Theme.ripple
-        opacity: entry.pressed ? 1 : entry.hovered ? 0.5 : 0
-        visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: Theme.rippleDuration } }
+    Accessible.onPressAction: {
+        if (AccessibleActions.allowed(entry))
+            entry.clicked()
     }
 
-    contentItem: Item {
-        IconCircle {
-            id: circle
-            objectName: "entryCircle"
-            anchors.verticalCenter: parent.verticalCenter
-            width: 40
-            iconSize: 22
-            iconSource: entry.iconSource
-        }
+    background: PressFeedback { control: entry }
 
-        Text {
-            objectName: "entryTitle"
-            anchors.left: circle.right
-            anchors.leftMargin: 14
-            anchors.right: arrow.left
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            elide: Text.ElideRight
-            text: entry.text
-            color: Theme.textColor
-            font.family: Theme.fontFamily
-            font.pixelSize: 16
-            font.weight: Font.Medium
-            Accessible.ignored: true
-        }
+    IconCircle {
+        id: circle
+        objectName: "entryCircle"
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        iconSize: 22
+        iconSource: entry.iconSource
+    }
 
-        TintedIcon {
-            id: arrow
-            objectName: "entryArrow"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
-            sourceSize: Qt.size(16, 16)
-            icon: "qrc:/assets/icons/material/filled/arrow_forward_ios.svg"
-            color: Theme.secondaryText
-        }
+    Text {
+        objectName: "entryTitle"
+        anchors.left: circle.right
+        anchors.leftMargin: 14
+        anchors.right: arrow.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
+        text: entry.text
+        color: Theme.textColor
+        font.family: Theme.fontFamily
+        font.pixelSize: 16
+        font.weight: Font.Medium
+        Accessible.ignored: true
+    }
+
+    TintedIcon {
+        id: arrow
+        objectName: "entryArrow"
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: 16
+        height: 16
+        sourceSize.width: 16
+        sourceSize.height: 16
+        icon: "qrc:/assets/icons/material/filled/arrow_forward_ios.svg"
+        color: Theme.secondaryText
     }
 }

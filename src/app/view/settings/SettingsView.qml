@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Numbrix
@@ -91,13 +92,14 @@ Item {
                         Repeater {
                             model: settings.entries
                             delegate: Column {
+                                id: entryDelegate
                                 required property var modelData
                                 required property int index
                                 width: entryColumn.width
 
                                 Rectangle {
                                     objectName: "settingsDivider"
-                                    visible: index > 0
+                                    visible: entryDelegate.index > 0
                                     x: 70
                                     width: parent.width - x - 16
                                     height: 1
@@ -105,11 +107,11 @@ Item {
                                 }
 
                                 SettingsEntry {
-                                    objectName: "entry:" + modelData.title
+                                    objectName: "entry:" + entryDelegate.modelData.title
                                     width: parent.width
-                                    text: modelData.title
-                                    iconSource: "qrc:/assets/icons/material/" + modelData.icon + ".svg"
-                                    onClicked: settings.open(index)
+                                    text: entryDelegate.modelData.title
+                                    iconSource: "qrc:/assets/icons/material/" + entryDelegate.modelData.icon + ".svg"
+                                    onClicked: settings.open(entryDelegate.index)
                                 }
                             }
                         }

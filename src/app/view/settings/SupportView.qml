@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Numbrix
@@ -26,85 +27,12 @@ InfoPage {
         color: Theme.bodyText
     }
 
-    AbstractButton {
-        id: contactCard
+    ContactCard {
         objectName: "contactCard"
-        width: parent.width
-        implicitHeight: 76
-        focusPolicy: Qt.NoFocus
-        text: page.texts.contactTitle + ", " + AppLinks.supportEmail
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: contactCard.clicked()
+        width: page.columnWidth
+        title: page.texts.contactTitle
+        address: AppLinks.supportEmail
         onClicked: AppLinks.writeToSupport()
-
-        background: Item {
-            SoftShadow {
-                anchors.fill: cardSurface
-                anchors.margins: -extent
-                radius: cardSurface.radius
-                blur: 10
-                offsetY: 3
-                color: Theme.faintBorder
-            }
-            Rectangle {
-                id: cardSurface
-                anchors.fill: parent
-                radius: 14
-                color: Theme.pageBackground
-                border.width: 1
-                border.color: Theme.faintBorder
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: cardSurface.radius
-                color: Theme.ripple
-                opacity: contactCard.pressed ? 1 : contactCard.hovered ? 0.5 : 0
-                visible: opacity > 0
-                Behavior on opacity { NumberAnimation { duration: Theme.rippleDuration } }
-            }
-        }
-
-        contentItem: Item {
-            IconCircle {
-                id: envelope
-                x: 14
-                anchors.verticalCenter: parent.verticalCenter
-                width: 48
-                iconSize: 24
-                iconSource: "qrc:/assets/icons/material/outlined/email.svg"
-            }
-            Column {
-                anchors.left: envelope.right
-                anchors.leftMargin: 14
-                anchors.right: parent.right
-                anchors.rightMargin: 14
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
-
-                Text {
-                    objectName: "contactTitle"
-                    width: parent.width
-                    elide: Text.ElideRight
-                    text: page.texts.contactTitle
-                    color: Theme.textColor
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 15
-                    font.weight: Font.DemiBold
-                    Accessible.ignored: true
-                }
-                Text {
-                    objectName: "contactAddress"
-                    width: parent.width
-                    elide: Text.ElideMiddle
-                    text: AppLinks.supportEmail
-                    color: Theme.secondaryText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
-                    Accessible.ignored: true
-                }
-            }
-        }
     }
 
     InfoText {
@@ -122,6 +50,7 @@ InfoPage {
     Repeater {
         model: page.texts.contactParagraphs
         InfoText {
+            width: page.columnWidth
             required property string modelData
             text: modelData
             color: Theme.bodyText
@@ -155,7 +84,8 @@ InfoPage {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 24
                     height: 24
-                    sourceSize: Qt.size(24, 24)
+                    sourceSize.width: 24
+                    sourceSize.height: 24
                     icon: "qrc:/assets/icons/material/outlined/lightbulb.svg"
                     color: Theme.accent
                 }
@@ -186,15 +116,15 @@ InfoPage {
                 text: AppLinks.supportEmail.toLowerCase()
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.onPressAction: emailButton.clicked()
+                Accessible.onPressAction: {
+                    if (AccessibleActions.allowed(emailButton))
+                        emailButton.clicked()
+                }
                 onClicked: AppLinks.writeToSupport()
 
-                background: Rectangle {
+                background: PressFeedback {
+                    control: emailButton
                     radius: 8
-                    color: Theme.ripple
-                    opacity: emailButton.pressed ? 1 : emailButton.hovered ? 0.5 : 0
-                    visible: opacity > 0
-                    Behavior on opacity { NumberAnimation { duration: Theme.rippleDuration } }
                 }
                 contentItem: Text {
                     elide: Text.ElideMiddle

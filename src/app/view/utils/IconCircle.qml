@@ -28,7 +28,8 @@ Rectangle {
         anchors.centerIn: parent
         width: circle.iconSize
         height: width
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         icon: circle.iconSource
         color: circle.iconColor
     }
