@@ -13,18 +13,21 @@ Item {
     // Room kept free at the top (the narrow layout's floating tab bar).
     property real topInset: 0
 
+    // Each entry's page is named by its file, not as a type, so that the
+    // shell's start-up does not compile the pages; a page compiles when it
+    // first opens.
     readonly property var entries: [
-        { title: "Privacy Policy", icon: "outlined/privacy_tip", page: privacyPage,
-          name: "PrivacyPolicyWindowsView" },
-        { title: "Terms and Conditions", icon: "outlined/description", page: termsPage,
-          name: "TermsConditionWindowsView" },
-        { title: "FAQ", icon: "outlined/quiz", page: faqPage, name: "FAQView" },
-        { title: "Support", icon: "outlined/support_agent", page: supportPage, name: "SupportView" },
-        { title: "About Us", icon: "outlined/info", page: aboutPage, name: "AboutUsView" }
+        { title: "Privacy Policy", icon: "outlined/privacy_tip", page: "PrivacyPolicyWindowsView" },
+        { title: "Terms and Conditions", icon: "outlined/description",
+          page: "TermsConditionWindowsView" },
+        { title: "FAQ", icon: "outlined/quiz", page: "FAQView" },
+        { title: "Support", icon: "outlined/support_agent", page: "SupportView" },
+        { title: "About Us", icon: "outlined/info", page: "AboutUsView" }
     ]
 
     function open(index) {
-        AppNavigation.push(entries[index].page, entries[index].name)
+        const page = entries[index].page
+        AppNavigation.push(Qt.resolvedUrl(page + ".qml"), page)
     }
 
     objectName: "settingsView"
@@ -131,26 +134,5 @@ Item {
                 Accessible.name: text
             }
         }
-    }
-
-    Component {
-        id: privacyPage
-        PrivacyPolicyWindowsView {}
-    }
-    Component {
-        id: termsPage
-        TermsConditionWindowsView {}
-    }
-    Component {
-        id: faqPage
-        FAQView {}
-    }
-    Component {
-        id: supportPage
-        SupportView {}
-    }
-    Component {
-        id: aboutPage
-        AboutUsView {}
     }
 }
