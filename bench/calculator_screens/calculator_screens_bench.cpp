@@ -32,8 +32,11 @@
 #include "app/core/controller_factory.h"
 #include "app/main/app_fonts.h"
 #include "app/main/tinted_icon_provider.h"
+#include "support/frame_probe.h"
 
 namespace {
+
+using numbrix::bench::rssAnonMiB;
 
 // Twenty keys each, ending in an operator so that "5" completes the expression.
 const QStringList kStandardUnit =
@@ -126,19 +129,6 @@ void controllerOnly(benchmark::State& state, const ScreenKind& kind) {
         QMetaObject::invokeMethod(entry.controller, "onButtonClick", Q_ARG(QString, "⌫"));
     }
     state.SetItemsProcessed(state.iterations() * 2);
-}
-
-double rssAnonMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("RssAnon:")) {
-            return line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-    }
-    return 0;
 }
 
 const QStringList kCalculation = {QStringLiteral("5"), QStringLiteral("-"), QStringLiteral("1"),

@@ -29,11 +29,14 @@
 #include "app/main/app_entry.h"
 #include "app/view/navbar/nav_bar_controller.h"
 #include "support/frame_probe.h"
+#include "support/sample_runs.h"
 
 namespace {
 
 using numbrix::bench::findItem;
 using numbrix::bench::median;
+using numbrix::bench::Medians;
+using numbrix::bench::screenBenchMain;
 using numbrix::bench::msToFrame;
 using numbrix::bench::rssAnonMiB;
 using numbrix::bench::settle;
@@ -274,80 +277,22 @@ private:
     bool memoryOnly_;
 };
 
-int probe(int argc, char** argv, bool memoryOnly) {
-    QTemporaryDir documents;  // never the user's real settings
-    qputenv("NUMBRIX_DOCUMENTS_DIR", documents.path().toUtf8());
-    QGuiApplication app(argc, argv);
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(980, 760);
-    Probe control(window, engine, memoryOnly);
-    numbrix::HostServices services;
-    services.window = &control;
-    if (numbrixAppEntry(&services, &engine, &window, 0, nullptr) != 0) {
-        return 1;
-    }
-    return QGuiApplication::exec();
-}
-
-int runSamples(int samples, const char* self) {
-    std::map<std::string, std::vector<double>> figures;
-    std::vector<std::string> order;
-    for (int run = 0; run < 2 * samples; ++run) {
-        QProcess process;
-        process.start(QString::fromLocal8Bit(self),
-                      {run % 2 == 0 ? QStringLiteral("--probe") : QStringLiteral("--memory")});
-        if (!process.waitForFinished(180000) || process.exitCode() != 0) {
-            std::fprintf(stderr, "sample %d failed: %s\n", run / 2,
-                         process.readAllStandardError().constData());
-            return 1;
-        }
-        for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> parts = line.trimmed().split(' ');
-            if (parts.size() == 2) {
-                const std::string name = parts[0].toStdString();
-                if (!figures.count(name)) {
-                    order.push_back(name);
-                }
-                figures[name].push_back(parts[1].toDouble());
-            }
-        }
-    }
-    std::map<std::string, double> m;
-    std::printf("Currency tab, software scene graph, 980 x 760, medians of %d runs\n\n", samples);
-    for (const std::string& name : order) {
-        m[name] = median(figures[name]);
-        std::printf("%-32s %10.3f\n", name.c_str(), m[name]);
-    }
-    const double slowestOpen = std::max({m["open_currency_ms"], m["open_gst_ms"],
-                                         m["open_currency_first_ms"], m["open_gst_first_ms"]});
-    const double key = std::max(m["currency_key_ms"], m["gst_key_ms"]);
-    std::printf("\nratios\n");
-    std::printf("slowest page opening / empty page       %6.2f  (goal 50 ms: %.2f of it)\n",
-                slowestOpen / m["ref_empty_page_ms"], slowestOpen / 50.0);
-    std::printf("key to frame / controller alone         %6.1f  (goal 16 ms: %.2f of it)\n",
-                key / m["ref_controller_key_ms"], key / 16.0);
-    std::printf("key late in a session / early           %6.2f\n",
-                m["currency_key_late_ms"] / m["currency_key_ms"]);
-    std::printf("search keystroke / filter alone         %6.1f  (goal 16 ms: %.2f of it)\n",
-                m["search_key_ms"] / m["ref_filter_ms"], m["search_key_ms"] / 16.0);
-    std::printf("memory, openings 61-120 - openings 1-60 %6.2f MiB\n",
-                m["after_120_openings_rss_anon_mib"] - m["after_60_openings_rss_anon_mib"]);
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && (std::string(argv[1]) == "--probe" || std::string(argv[1]) == "--memory")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        return probe(argc, argv, std::string(argv[1]) == "--memory");
-    }
-    int samples = 3;
-    if (argc > 1) {
-        samples = std::clamp(std::atoi(argv[1]), 1, 50);
-    }
-    QCoreApplication app(argc, argv);
-    return runSamples(samples, argv[0]);
+    return screenBenchMain<Probe>(argc, argv, 3, "Currency tab", 180000, [](Medians& m) {
+        const double slowestOpen = std::max({m["open_currency_ms"], m["open_gst_ms"],
+                                             m["open_currency_first_ms"], m["open_gst_first_ms"]});
+        const double key = std::max(m["currency_key_ms"], m["gst_key_ms"]);
+        std::printf("slowest page opening / empty page       %6.2f  (goal 50 ms: %.2f of it)\n",
+                    slowestOpen / m["ref_empty_page_ms"], slowestOpen / 50.0);
+        std::printf("key to frame / controller alone         %6.1f  (goal 16 ms: %.2f of it)\n",
+                    key / m["ref_controller_key_ms"], key / 16.0);
+        std::printf("key late in a session / early           %6.2f\n",
+                    m["currency_key_late_ms"] / m["currency_key_ms"]);
+        std::printf("search keystroke / filter alone         %6.1f  (goal 16 ms: %.2f of it)\n",
+                    m["search_key_ms"] / m["ref_filter_ms"], m["search_key_ms"] / 16.0);
+        std::printf("memory, openings 61-120 - openings 1-60 %6.2f MiB\n",
+                    m["after_120_openings_rss_anon_mib"] - m["after_60_openings_rss_anon_mib"]);
+    });
 }

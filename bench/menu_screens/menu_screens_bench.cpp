@@ -40,11 +40,13 @@
 #include "app/main/app_entry.h"
 #include "app/view/navbar/nav_bar_controller.h"
 #include "support/frame_probe.h"
+#include "support/sample_runs.h"
 
 namespace {
 
 using numbrix::bench::findItem;
-using numbrix::bench::median;
+using numbrix::bench::Medians;
+using numbrix::bench::screenBenchMain;
 using numbrix::bench::rssAnonMiB;
 using numbrix::bench::settle;
 
@@ -228,84 +230,25 @@ private:
     bool memoryOnly_;
 };
 
-int probe(int argc, char** argv, bool memoryOnly) {
-    QTemporaryDir documents;  // never the user's real settings
-    qputenv("NUMBRIX_DOCUMENTS_DIR", documents.path().toUtf8());
-    QGuiApplication app(argc, argv);
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(980, 760);
-    Probe control(window, engine, memoryOnly);
-    numbrix::HostServices services;
-    services.window = &control;
-    if (numbrixAppEntry(&services, &engine, &window, 0, nullptr) != 0) {
-        return 1;
-    }
-    return QGuiApplication::exec();
-}
-
-int runSamples(int samples, const char* self) {
-    std::map<std::string, std::vector<double>> figures;
-    std::vector<std::string> order;
-    for (int run = 0; run < 2 * samples; ++run) {
-        const int sample = run / 2;
-        QProcess process;
-        process.start(QString::fromLocal8Bit(self),
-                      {run % 2 == 0 ? QStringLiteral("--probe") : QStringLiteral("--memory")});
-        if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-            std::fprintf(stderr, "sample %d failed: %s\n", sample,
-                         process.readAllStandardError().constData());
-            return 1;
-        }
-        for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> parts = line.trimmed().split(' ');
-            if (parts.size() == 2) {
-                const std::string name = parts[0].toStdString();
-                if (!figures.count(name)) {
-                    order.push_back(name);
-                }
-                figures[name].push_back(parts[1].toDouble());
-            }
-        }
-    }
-    std::map<std::string, double> m;
-    std::printf("Menu tab, software scene graph, 980 x 760, medians of %d runs\n\n", samples);
-    for (const std::string& name : order) {
-        m[name] = median(figures[name]);
-        std::printf("%-32s %10.2f\n", name.c_str(), m[name]);
-    }
-    std::printf("\nratios\n");
-    std::printf("menu first showing / built tab switch   %6.2f  (goal 50 ms: %.2f of it)\n",
-                m["menu_first_showing_ms"] / m["ref_built_tab_ms"],
-                m["menu_first_showing_ms"] / 50.0);
-    double slowestOpen = 0;
-    for (const char* tool : kTools) {
-        std::string name = std::string("open_") + tool + "_ms";
-        std::replace(name.begin(), name.end(), ' ', '_');
-        slowestOpen = std::max(slowestOpen, m[name]);
-    }
-    std::printf("slowest tool page / empty page          %6.2f  (goal 50 ms: %.2f of it)\n",
-                slowestOpen / m["ref_empty_page_ms"], slowestOpen / 50.0);
-    std::printf("key, 1000 digits / controller alone     %6.1f  (goal 16 ms: %.2f of it)\n",
-                m["long_input_key_ms"] / m["ref_long_input_controller_ms"],
-                m["long_input_key_ms"] / 16.0);
-    std::printf("memory after every tool - settled       %6.2f MiB (goal at most 8 MiB)\n",
-                m["all_tools_rss_anon_mib"] - m["settled_rss_anon_mib"]);
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && (std::string(argv[1]) == "--probe" || std::string(argv[1]) == "--memory")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        return probe(argc, argv, std::string(argv[1]) == "--memory");
-    }
-    int samples = 5;
-    if (argc > 1) {
-        samples = std::clamp(std::atoi(argv[1]), 1, 50);
-    }
-    QCoreApplication app(argc, argv);
-    return runSamples(samples, argv[0]);
+    return screenBenchMain<Probe>(argc, argv, 5, "Menu tab", 120000, [](Medians& m) {
+        std::printf("menu first showing / built tab switch   %6.2f  (goal 50 ms: %.2f of it)\n",
+                    m["menu_first_showing_ms"] / m["ref_built_tab_ms"],
+                    m["menu_first_showing_ms"] / 50.0);
+        double slowestOpen = 0;
+        for (const char* tool : kTools) {
+            std::string name = std::string("open_") + tool + "_ms";
+            std::replace(name.begin(), name.end(), ' ', '_');
+            slowestOpen = std::max(slowestOpen, m[name]);
+        }
+        std::printf("slowest tool page / empty page          %6.2f  (goal 50 ms: %.2f of it)\n",
+                    slowestOpen / m["ref_empty_page_ms"], slowestOpen / 50.0);
+        std::printf("key, 1000 digits / controller alone     %6.1f  (goal 16 ms: %.2f of it)\n",
+                    m["long_input_key_ms"] / m["ref_long_input_controller_ms"],
+                    m["long_input_key_ms"] / 16.0);
+        std::printf("memory after every tool - settled       %6.2f MiB (goal at most 8 MiB)\n",
+                    m["all_tools_rss_anon_mib"] - m["settled_rss_anon_mib"]);
+    });
 }
