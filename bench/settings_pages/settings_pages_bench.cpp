@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: MIT
+// The Settings tab, measured in the running application (offscreen, software
+// scene graph, a 980 x 760 window, the host's real web-view service):
+// - each information page's opening: the settings entry's action up to the
+//   first frame of the page, the first time (the page compiles) and again,
+//   against pushing an empty tool page;
+// - a legal page: the entry's action up to the page's own first frame (title
+//   bar and overlay), and up to its local page reported loaded, the first
+//   time (the web engine starts) and again;
+// - private memory (RssAnon) with the Settings tab shown, after 30 openings
+//   and 60 openings of the information pages, after the first legal page
+//   opened and closed, and after 20, 40 and 60 more (whether closing a page
+//   gives back what opening it took).
+// Each sample is two fresh processes (memory is measured without grabbed
+// images); the figures are medians.
+//
+// usage: settings_pages_bench [samples]   (default 3)
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <map>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/core/controller_factory.h"
+#include "app/core/host_services.h"
+#include "app/main/app_entry.h"
+#include "app/view/navbar/nav_bar_controller.h"
+#include "app/view/settings/legal_page_session.h"
+#include "host/host_web_view.h"
+#include "host/scene_graph_backend.h"
+#include "support/frame_probe.h"
+
+namespace {
+
+using numbrix::LegalPageSession;
+using numbrix::bench::findItem;
+using numbrix::bench::median;
+using numbrix::bench::msToFrame;
+using numbrix::bench::rssAnonMiB;
+using numbrix::bench::settle;
+
+constexpr int kSettingsTab = 3;
+constexpr int kPrivacyEntry = 0;
+constexpr int kOpenings = 7;
+constexpr int kLegalOpenings = 5;
+
+struct InfoPage {
+    int entry;
+    const char* name;
+};
+constexpr InfoPage kInfoPages[] = {{2, "faq"}, {3, "support"}, {4, "about"}};
+
+// No browser here: every launch fails, as on a machine without one.
+class NoBrowser final : public numbrix::UrlLauncher {
+public:
+    bool launchUrl(const QUrl&) override { return false; }
+};
+
+class Probe final : public numbrix::WindowControl {
+public:
+    Probe(QQuickWindow& window, QQmlEngine& engine, bool memoryOnly)
+        : window_(window), engine_(engine), memoryOnly_(memoryOnly) {}
+
+    void setWindowTitle(const QString&) override {}
+    void setWindowMinimumSize(double, double) override {}
+    void startupFailed(const QString& message) override {
+        std::fprintf(stderr, "start-up failed: %s\n", qPrintable(message));
+        QCoreApplication::exit(1);
+    }
+    void revealWindow() override {
+        window_.show();
+        QTimer::singleShot(0, &window_, [this] { memoryOnly_ ? runMemory() : run(); });
+    }
+
+private:
+    void print(const char* name, double value) {
+        std::printf("%s %.4f\n", name, value);
+        std::fflush(stdout);
+    }
+
+    QQuickItem* pageStack() {
+        for (QQuickItem* child : window_.contentItem()->childItems()) {
+            if (const QVariant pages = child->property("pages"); pages.isValid()) {
+                return qvariant_cast<QQuickItem*>(pages);
+            }
+        }
+        qFatal("no page stack");
+    }
+
+    QQuickItem* currentPage() {
+        return qvariant_cast<QQuickItem*>(pageStack()->property("currentItem"));
+    }
+
+    void waitIdle() {
+        QQuickItem* stack = pageStack();
+        while (stack->property("busy").toBool()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        settle(50);
+    }
+
+    void closePage() {
+        QMetaObject::invokeMethod(pageStack(), "popPage");
+        waitIdle();
+    }
+
+    QQuickItem* showSettings() {
+        auto* navigation = qobject_cast<numbrix::NavBarController*>(numbrix::obtainController(
+            QStringLiteral("NavBarController"), numbrix::ControllerRegistry::instance()));
+        navigation->changePage(kSettingsTab);
+        window_.grabWindow();
+        settle(300);
+        QQuickItem* settings = findItem(window_.contentItem(), QStringLiteral("settingsView"));
+        if (settings == nullptr) {
+            qFatal("no settings view");
+        }
+        return settings;
+    }
+
+    void open(QQuickItem* settings, int entry) {
+        QMetaObject::invokeMethod(settings, "open", Q_ARG(QVariant, entry));
+    }
+
+    // Runs the event loop until the legal page on top reports its page
+    // loaded; false when it failed or took longer than a minute.
+    bool waitLoaded() {
+        auto* session = currentPage()->findChild<LegalPageSession*>();
+        QElapsedTimer clock;
+        clock.start();
+        while (session != nullptr && clock.elapsed() < 60000) {
+            switch (session->state()) {
+                case LegalPageSession::State::Loaded:
+                    return true;
+                case LegalPageSession::State::FailedBeforeInitialization:
+                case LegalPageSession::State::FailedAfterInitialization:
+                    return false;
+                default:
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            }
+        }
+        return false;
+    }
+
+    void measureInfoPage(QQuickItem* settings, const InfoPage& page) {
+        std::vector<double> times;
+        for (int i = 0; i < kOpenings; ++i) {
+            times.push_back(msToFrame(window_, [&] { open(settings, page.entry); }));
+            waitIdle();
+            closePage();
+        }
+        print((std::string("open_") + page.name + "_first_ms").c_str(), times.front());
+        times.erase(times.begin());
+        print((std::string("open_") + page.name + "_ms").c_str(), median(times));
+    }
+
+    void measureLegalPage(QQuickItem* settings) {
+        std::vector<double> frames;
+        std::vector<double> loads;
+        for (int i = 0; i < kLegalOpenings; ++i) {
+            QElapsedTimer sinceTap;
+            sinceTap.start();
+            frames.push_back(msToFrame(window_, [&] { open(settings, kPrivacyEntry); }));
+            if (!waitLoaded()) {
+                qFatal("the local page did not load");
+            }
+            loads.push_back(static_cast<double>(sinceTap.nsecsElapsed()) / 1e6);
+            settle(100);
+            closePage();
+        }
+        print("legal_frame_first_ms", frames.front());
+        print("legal_loaded_first_ms", loads.front());
+        frames.erase(frames.begin());
+        loads.erase(loads.begin());
+        print("legal_frame_ms", median(frames));
+        print("legal_loaded_ms", median(loads));
+    }
+
+    void run() {
+        window_.grabWindow();
+        settle(1000);
+        QQuickItem* settings = showSettings();
+
+        QQmlComponent empty(&engine_);
+        empty.setData("import Numbrix\nToolPage { title: \"Empty\" }", QUrl());
+        std::vector<double> references;
+        for (int i = 0; i < kOpenings; ++i) {
+            references.push_back(msToFrame(window_, [&] {
+                QMetaObject::invokeMethod(
+                    pageStack(), "pushPage", Q_ARG(QVariant, QVariant::fromValue(&empty)),
+                    Q_ARG(QVariant, QStringLiteral("Empty")), Q_ARG(QVariant, QVariant()));
+            }));
+            waitIdle();
+            closePage();
+        }
+        print("ref_empty_page_ms", median(references));
+
+        for (const InfoPage& page : kInfoPages) {
+            measureInfoPage(settings, page);
+        }
+        measureLegalPage(settings);
+        QCoreApplication::exit(0);
+    }
+
+    // Memory as the program uses it: frames come from the render loop alone.
+    void openLegalPages(QQuickItem* settings, int times) {
+        for (int i = 0; i < times; ++i) {
+            open(settings, kPrivacyEntry);
+            waitIdle();
+            if (!waitLoaded()) {
+                qFatal("the local page did not load");
+            }
+            settle(100);
+            closePage();
+        }
+        settle(1500);
+    }
+
+    void openInfoPages(QQuickItem* settings, int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            for (const InfoPage& page : kInfoPages) {
+                open(settings, page.entry);
+                waitIdle();
+                closePage();
+            }
+        }
+        settle(500);
+    }
+
+    void runMemory() {
+        settle(1000);
+        QQuickItem* settings = showSettings();
+        settle(500);
+        print("settings_tab_rss_anon_mib", rssAnonMiB());
+        openInfoPages(settings, 10);
+        print("after_30_info_pages_rss_anon_mib", rssAnonMiB());
+        openInfoPages(settings, 10);
+        print("after_60_info_pages_rss_anon_mib", rssAnonMiB());
+        openLegalPages(settings, 1);
+        print("after_first_legal_page_rss_anon_mib", rssAnonMiB());
+        openLegalPages(settings, 20);
+        print("after_21_legal_pages_rss_anon_mib", rssAnonMiB());
+        openLegalPages(settings, 20);
+        print("after_41_legal_pages_rss_anon_mib", rssAnonMiB());
+        openLegalPages(settings, 20);
+        print("after_61_legal_pages_rss_anon_mib", rssAnonMiB());
+        QCoreApplication::exit(0);
+    }
+
+    QQuickWindow& window_;
+    QQmlEngine& engine_;
+    bool memoryOnly_;
+};
+
+int probe(int argc, char** argv, bool memoryOnly) {
+    QTemporaryDir documents;  // never the user's real settings
+    qputenv("NUMBRIX_DOCUMENTS_DIR", documents.path().toUtf8());
+    const QString page = QDir(documents.path()).filePath(QStringLiteral("privacy.html"));
+    QFile html(page);
+    if (!html.open(QIODevice::WriteOnly) ||
+        html.write("<html><body><h1>Privacy Policy</h1><p>A local page.</p></body></html>") < 0) {
+        return 1;
+    }
+    html.close();
+    qputenv("NUMBRIX_PRIVACY_URL", QUrl::fromLocalFile(page).toEncoded());
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
+        // Chromium refuses its sandbox as root (benchmark machines only).
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    }
+
+    numbrix::host::chooseSceneGraphBackend();
+    numbrix::host::prepareWebViewBeforeApp();
+    QGuiApplication app(argc, argv);
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(980, 760);
+    Probe control(window, engine, memoryOnly);
+    NoBrowser launcher;
+    numbrix::host::HostWebView webView(engine);
+    numbrix::HostServices services;
+    services.urlLauncher = &launcher;
+    services.webView = &webView;
+    services.window = &control;
+    if (numbrixAppEntry(&services, &engine, &window, 0, nullptr) != 0) {
+        return 1;
+    }
+    return QGuiApplication::exec();
+}
+
+int runSamples(int samples, const char* self) {
+    std::map<std::string, std::vector<double>> figures;
+    std::vector<std::string> order;
+    for (int run = 0; run < 2 * samples; ++run) {
+        QProcess process;
+        process.start(QString::fromLocal8Bit(self),
+                      {run % 2 == 0 ? QStringLiteral("--probe") : QStringLiteral("--memory")});
+        if (!process.waitForFinished(300000) || process.exitCode() != 0) {
+            std::fprintf(stderr, "sample %d failed: %s\n", run / 2,
+                         process.readAllStandardError().constData());
+            return 1;
+        }
+        for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.trimmed().split(' ');
+            if (parts.size() == 2) {
+                const std::string name = parts[0].toStdString();
+                if (!figures.count(name)) {
+                    order.push_back(name);
+                }
+                figures[name].push_back(parts[1].toDouble());
+            }
+        }
+    }
+    std::map<std::string, double> m;
+    std::printf("Settings tab, software scene graph, 980 x 760, medians of %d runs\n\n", samples);
+    for (const std::string& name : order) {
+        m[name] = median(figures[name]);
+        std::printf("%-38s %10.3f\n", name.c_str(), m[name]);
+    }
+    double slowestInfo = 0;
+    for (const InfoPage& page : kInfoPages) {
+        slowestInfo = std::max({slowestInfo, m[std::string("open_") + page.name + "_first_ms"],
+                                m[std::string("open_") + page.name + "_ms"]});
+    }
+    const double legalFrame = std::max(m["legal_frame_first_ms"], m["legal_frame_ms"]);
+    std::printf("\nratios\n");
+    std::printf("slowest information page / empty page     %6.2f  (goal 50 ms: %.2f of it)\n",
+                slowestInfo / m["ref_empty_page_ms"], slowestInfo / 50.0);
+    std::printf("legal page's own frame / empty page       %6.2f  (goal 50 ms: %.2f of it)\n",
+                legalFrame / m["ref_empty_page_ms"], legalFrame / 50.0);
+    std::printf("legal page loaded, first / again          %6.2f\n",
+                m["legal_loaded_first_ms"] / m["legal_loaded_ms"]);
+    std::printf("memory, the web engine's first start      %6.2f MiB\n",
+                m["after_first_legal_page_rss_anon_mib"] - m["after_60_info_pages_rss_anon_mib"]);
+    std::printf("memory, information pages 1-30            %6.2f MiB\n",
+                m["after_30_info_pages_rss_anon_mib"] - m["settings_tab_rss_anon_mib"]);
+    std::printf("memory, information pages 31-60           %6.2f MiB\n",
+                m["after_60_info_pages_rss_anon_mib"] - m["after_30_info_pages_rss_anon_mib"]);
+    std::printf("memory, legal pages 2-21                  %6.2f MiB\n",
+                m["after_21_legal_pages_rss_anon_mib"] - m["after_first_legal_page_rss_anon_mib"]);
+    std::printf("memory, legal pages 22-41                 %6.2f MiB\n",
+                m["after_41_legal_pages_rss_anon_mib"] - m["after_21_legal_pages_rss_anon_mib"]);
+    std::printf("memory, legal pages 42-61                 %6.2f MiB\n",
+                m["after_61_legal_pages_rss_anon_mib"] - m["after_41_legal_pages_rss_anon_mib"]);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && (std::string(argv[1]) == "--probe" || std::string(argv[1]) == "--memory")) {
+        return probe(argc, argv, std::string(argv[1]) == "--memory");
+    }
+    int samples = 3;
+    if (argc > 1) {
+        samples = std::clamp(std::atoi(argv[1]), 1, 50);
+    }
+    QCoreApplication app(argc, argv);
+    return runSamples(samples, argv[0]);
+}
