@@ -5,6 +5,7 @@
 - The privacy policy with its address pointed at a local page: the web engine
   is not loaded until the page opens, the page is drawn in the web view, and
   the back control returns to the settings.
+- The terms page at an address that does not load: the overlay goes.
 - The FAQ: items 3 and 7 opened one after the other are both open.
 
 usage: settings_pages_test.py QUANTORA [Class.test_name]
@@ -69,6 +70,26 @@ class SettingsPages(unittest.TestCase):
             session.wait_for(lambda: not session.all("panel", "Privacy Policy"),
                              "the page to close")
             session.find("push button", "Privacy Policy")
+            self.assertEqual(session.close_program(), 0, session.stderr_text())
+            self.assertNotIn("Windows WebView error", session.stderr_text())
+
+    def test_page_that_fails_to_load_ends_the_wait(self):
+        # The web view shows its own error page; the overlay must not wait
+        # for ever, and there is no error message of ours.
+        env = {"NUMBRIX_TERMS_URL": "file:///nonexistent/numbrix/terms.html"}
+        if os.geteuid() == 0:
+            env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--no-sandbox"
+        with AtspiSession(QUANTORA, env) as session:
+            session.find("push button", "seven")
+            session.press("page tab", "Settings")
+            session.press("push button", "Terms and Conditions")
+            legal = session.find("panel", "Terms and Conditions")
+            session.find("progress bar", "Loading", legal)
+            session.wait_for(lambda: not session.all("progress bar", "Loading", legal),
+                             "the loading overlay to go", 60)
+            self.assertFalse(session.all("heading", "", legal), "no empty heading")
+            session.press("push button", "Back", legal)
+            session.find("push button", "Terms and Conditions")
             self.assertEqual(session.close_program(), 0, session.stderr_text())
             self.assertNotIn("Windows WebView error", session.stderr_text())
 

@@ -41,5 +41,7 @@ Item {
         font.bold: true
         Accessible.role: Accessible.Heading
         Accessible.name: text
+        // A bar without a title (the legal pages) has no heading to read.
+        Accessible.ignored: text === ""
     }
 }

@@ -55,6 +55,9 @@ ToolPage {
         anchors.fill: parent
         visible: session.loading
         color: Theme.background
+        // Read out as a busy progress bar.
+        Accessible.role: Accessible.ProgressBar
+        Accessible.name: "Loading"
 
         BusyIndicator {
             anchors.centerIn: parent
@@ -62,7 +65,7 @@ ToolPage {
             height: 36
             running: parent.visible
             Material.accent: Theme.accent
-            Accessible.name: "Loading"
+            Accessible.ignored: true
         }
     }
 
