@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The reference programs of the start-up benchmark: a window showing one
-// rectangle, and (built with FLOOR_WEB_VIEW) the same window prepared for a
-// web view the usual way: QtWebView linked and initialised before the
-// application object. Prints the same first-frame line as quantora. Any key
-// switches the rectangle's colour, the least a window can do for a key.
+// line of text in the program's font family (Poppins, one face registered
+// from its file, which FreeType reads in place) on the software scene graph,
+// and (built with FLOOR_WEB_VIEW) the same window prepared for a web view the
+// usual way: QtWebView linked and initialised before the application object.
+// Prints the same first-frame line as quantora. Any key changes the text, the
+// least a window that shows a number can do for a key.
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -27,6 +30,10 @@ int main(int argc, char* argv[]) {
     QtWebView::initialize();
 #endif
     QGuiApplication app(argc, argv);
+    if (QFontDatabase::addApplicationFont(QStringLiteral(FLOOR_FONT_PATH)) < 0) {
+        std::fprintf(stderr, "cannot load %s\n", FLOOR_FONT_PATH);
+        return 1;
+    }
     QQuickWindow window;
     window.setGeometry(10, 10, 980, 760);
     window.setColor(Qt::white);
@@ -34,20 +41,21 @@ int main(int argc, char* argv[]) {
     QQmlComponent component(&engine);
     component.setData(
         "import QtQuick\n"
-        "Rectangle {\n"
-        "    property bool pressed: false\n"
-        "    width: 200; height: 100; color: pressed ? \"#3366CC\" : \"#FF9800\"\n"
-        "    Keys.onPressed: pressed = !pressed\n"
+        "Text {\n"
+        "    x: 40; y: 40\n"
+        "    text: \"0\"\n"
+        "    font.family: \"Poppins\"; font.pixelSize: 48\n"
+        "    Keys.onPressed: text = text === \"0\" ? \"5\" : \"0\"\n"
         "}",
         QUrl());
-    auto* rectangle = qobject_cast<QQuickItem*>(component.create());
-    if (rectangle == nullptr) {
+    auto* text = qobject_cast<QQuickItem*>(component.create());
+    if (text == nullptr) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
     }
-    rectangle->setParent(window.contentItem());
-    rectangle->setParentItem(window.contentItem());
-    rectangle->forceActiveFocus();
+    text->setParent(window.contentItem());
+    text->setParentItem(window.contentItem());
+    text->forceActiveFocus();
     bool reported = false;
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,

@@ -22,3 +22,7 @@ endfunction()
 numbrix_add_assets(numbrix_fonts PATTERNS "assets/fonts/*.ttf" OPTIONS --no-compress)
 numbrix_add_assets(numbrix_images PATTERNS
     "assets/icons/*.svg" "assets/images/png/*.png" "assets/images/svg/*.svg")
+
+# Qt Quick Controls read their style's settings from :/qtquickcontrols2.conf.
+qt_add_resources(app numbrix_controls_style PREFIX "/" BASE "${CMAKE_CURRENT_SOURCE_DIR}/main"
+    FILES "${CMAKE_CURRENT_SOURCE_DIR}/main/qtquickcontrols2.conf")

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Numbrix
 
 // The shell at the bottom, tool pages pushed above it. Tells the controller
 // registry about every page so page-bound controllers close with their page.
+// The controls of every page (and of the shell, once the stack holds it)
+// inherit the app's font and Material colours from here.
 StackView {
     id: stack
 
@@ -18,6 +21,14 @@ StackView {
             return
         PageTracker.pageClosing(stack.pop())
     }
+
+    focus: true
+    font.family: Theme.fontFamily
+    Material.theme: Material.Light
+    Material.accent: Theme.accent
+    Material.primary: Theme.accent
+    Material.background: Theme.background
+    Material.foreground: Theme.textColor
 
     Component.onCompleted: AppNavigation.stack = stack
     Component.onDestruction: {

@@ -1,42 +1,83 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Numbrix
 
-// The frame: theme, the page stack with the navigation shell at its bottom,
-// and the offline notice.
-Page {
+// The frame: the navigation shell on the app's background, the page stack
+// that opens tool pages above it, and the offline notice. The first frame is
+// built from Qt Quick's own items alone: the page stack (Qt Quick Controls in
+// the Material style, with the app's colours) is built with the frame or, when the program starts (pagesAfterFirstFrame), just
+// after its first frame, on the engine's loader thread; it then takes the
+// shell as its first page. The notice is built when first shown.
+FocusScope {
     id: app
 
-    property alias snackbar: offlineNotice
-    property alias pages: pageStack
+    // Set by the program's frame loader before the frame is complete.
+    property bool pagesAfterFirstFrame: false
+    readonly property alias shell: shell
+    // The page stack (AppPageStack), null until it is built.
+    readonly property Item pages: pagesLoader.item as Item
+    // The offline notice (a Snackbar, built by file name, so not typed
+    // here), null until first shown.
+    property var snackbar: null
 
     anchors.fill: parent
-    title: AppInfo.title
-    font.family: Theme.fontFamily
-    Material.theme: Material.Light
-    Material.accent: Theme.accent
-    Material.primary: Theme.accent
-    Material.background: Theme.background
-    Material.foreground: Theme.textColor
-    background: Rectangle { color: Theme.background }
 
-    AppPageStack {
-        id: pageStack
-        anchors.fill: parent
-        focus: true
-        initialItem: CalculatorNavBar {}
+    function buildPages(asynchronously) {
+        if (pagesLoader.status !== Loader.Null)
+            return
+        pagesLoader.asynchronous = asynchronously
+        pagesLoader.setSource("AppPageStack.qml", { initialItem: shell })
     }
 
-    Snackbar { id: offlineNotice }
+    // Called by the frame loader once the first frame is on screen.
+    function afterFirstFrame() {
+        buildPages(true)
+    }
+
+    function showNotice(title, message) {
+        if (!snackbar) {
+            const component = Qt.createComponent("Snackbar.qml")
+            snackbar = component.createObject(app)
+            if (!snackbar) {
+                console.warn("cannot build the notice", component.errorString())
+                return
+            }
+        }
+        snackbar.show(title, message)
+    }
+
+    Rectangle {
+        objectName: "frameBackground"
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    // The page stack sizes its pages itself; until then the shell fills the
+    // frame.
+    CalculatorNavBar {
+        id: shell
+        width: app.width
+        height: app.height
+        focus: true
+    }
+
+    Loader {
+        id: pagesLoader
+        anchors.fill: parent
+        // The shell had the keyboard focus before it moved into the stack.
+        onLoaded: shell.forceActiveFocus()
+    }
 
     Connections {
         target: Host
         function onWentOffline() {
-            offlineNotice.show("No Internet", "Please check your connection")
+            app.showNotice("No Internet", "Please check your connection")
         }
     }
 
-    Component.onCompleted: Host.watchConnectivity()
+    Component.onCompleted: {
+        if (!pagesAfterFirstFrame)
+            buildPages(false)
+        Host.watchConnectivity()
+    }
 }

@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 
 #include "app/core/host_services.h"
@@ -47,8 +46,9 @@ extern "C" int numbrixAppEntry(const numbrix::HostServices* services, QQmlEngine
     installHostServices(*services);
     logArguments(argc, argv);
 
-    // The style and the import path must be set before anything is compiled.
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The import path must be set before anything is compiled. (The Controls
+    // style, Material, is named in :/qtquickcontrols2.conf, so the library
+    // does not link Qt Quick Controls: they load with the first page.)
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->addImageProvider(QString::fromLatin1(kTintedIconProviderId), new TintedIconProvider);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { flushSettingsStore(); });

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QResource>
+#include <QSignalBlocker>
 
 namespace numbrix {
 
@@ -39,6 +40,11 @@ bool loadAppFonts() {
         ":/assets/fonts/poppins/Poppins_700Bold.ttf",
     };
     static bool loaded = [] {
+        // Each face added tells every window that the font database changed,
+        // and a window then lays out all its text again and drops the font
+        // caches at its next frame. The faces are added before any text is
+        // built, so there is nothing to lay out again: the notice is held back.
+        const QSignalBlocker quiet(qApp);
         bool all = true;
         for (const char* face : faces) {
             const QByteArray bytes = faceBytes(QString::fromLatin1(face));

@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <memory>
+
 namespace numbrix {
 namespace {
 
@@ -64,12 +66,28 @@ QString FrameLoader::build() {
         return frame_->isError() ? frame_->errorString()
                                  : QStringLiteral("the frame is not a visual item");
     }
+    // What the first frame does not show (the page stack and the Qt Quick
+    // Controls it loads) is built once the first frame is on screen.
+    frame_->setInitialProperties(frame, {{QStringLiteral("pagesAfterFirstFrame"), true}});
     // The window's content item owns the frame, so it goes with the window.
     frame->setParent(window_->contentItem());
     frame->setParentItem(window_->contentItem());
     frame_->completeCreate();
     frame->forceActiveFocus();
+    callAfterFirstFrame(frame);
     return {};
+}
+
+void FrameLoader::callAfterFirstFrame(QQuickItem* frame) {
+    // Queued: a threaded render loop reports the frame from its own thread.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(
+        window_, &QQuickWindow::frameSwapped, frame,
+        [frame, connection] {
+            disconnect(*connection);
+            QMetaObject::invokeMethod(frame, "afterFirstFrame");
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace numbrix

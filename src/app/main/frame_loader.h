@@ -10,15 +10,16 @@
 
 class QQmlComponent;
 class QQmlEngine;
+class QQuickItem;
 class QQuickWindow;
 
 namespace numbrix {
 
-// Compiling the frame (Qt Quick Controls and the module's screens) is the
-// longest step of start-up. The loader starts it at once on the engine's
-// loader thread, so it overlaps the start-up steps that wait (connectivity,
-// settings store); show() builds the frame as soon as the compiled form is
-// there.
+// Compiling the frame and the first screen is the longest step of start-up.
+// The loader starts it at once on the engine's loader thread, so it overlaps
+// the start-up steps that wait (connectivity, settings store); show() builds
+// the frame as soon as the compiled form is there, and calls the frame's
+// afterFirstFrame() once its first frame has been presented.
 class FrameLoader : public QObject {
     Q_OBJECT
 
@@ -37,6 +38,7 @@ public:
 private:
     void buildWhenReady();
     QString build();
+    void callAfterFirstFrame(QQuickItem* frame);
 
     QQmlEngine& engine_;
     QPointer<QQuickWindow> window_;

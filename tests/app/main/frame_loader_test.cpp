@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 
 #include <optional>
@@ -28,6 +27,15 @@ protected:
         return answer;
     }
 
+    QQuickItem* builtFrame() const {
+        for (QQuickItem* item : window.contentItem()->childItems()) {
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith("MyApp")) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
     // The window goes first, taking the frame with it, then the engine (as
     // in the host).
     QQmlEngine engine;
@@ -35,7 +43,6 @@ protected:
 };
 
 TEST_F(FrameLoaderTest, BuildsTheFrameInTheWindowOnceCompiled) {
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     FrameLoader loader(engine, window);
     loader.startCompiling();
@@ -43,14 +50,32 @@ TEST_F(FrameLoaderTest, BuildsTheFrameInTheWindowOnceCompiled) {
     const std::optional<QString> failure = showAndWait(loader);
     ASSERT_TRUE(failure.has_value()) << "the loader never answered";
     EXPECT_EQ(*failure, QString());
-    QQuickItem* frame = nullptr;
-    for (QQuickItem* item : window.contentItem()->childItems()) {
-        if (QString::fromLatin1(item->metaObject()->className()).startsWith("MyApp")) {
-            frame = item;
-        }
-    }
+    QQuickItem* frame = builtFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->hasActiveFocus());
+}
+
+TEST_F(FrameLoaderTest, PageStackIsBuiltAfterTheFirstFrameAndTakesTheShell) {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    FrameLoader loader(engine, window);
+    window.resize(980, 760);
+    ASSERT_EQ(showAndWait(loader).value_or(QStringLiteral("no answer")), QString());
+    QQuickItem* frame = builtFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->property("pages").value<QQuickItem*>(), nullptr)
+        << "the first frame is built without the page stack";
+
+    window.show();
+    QDeadlineTimer deadline(20000);
+    while (frame->property("pages").value<QQuickItem*>() == nullptr && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    auto* pages = frame->property("pages").value<QQuickItem*>();
+    ASSERT_NE(pages, nullptr) << "no page stack after the first frame";
+    EXPECT_EQ(pages->property("depth").toInt(), 1);
+    auto* shell = frame->property("shell").value<QQuickItem*>();
+    EXPECT_EQ(pages->property("currentItem").value<QQuickItem*>(), shell);
+    EXPECT_TRUE(shell->hasActiveFocus()) << "typing still reaches the calculator";
 }
 
 TEST_F(FrameLoaderTest, FrameThatCannotCompileIsReportedNotBuilt) {

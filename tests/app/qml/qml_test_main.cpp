@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include "app/core/host_services.h"
@@ -25,7 +24,6 @@ public:
 
 public slots:
     void applicationAvailable() {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
         numbrix::loadAppFonts();
         numbrix::HostServices services;
         services.connectivity = &connectivity_;

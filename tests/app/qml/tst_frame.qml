@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtTest
 import Numbrix
 
@@ -11,6 +13,11 @@ Item {
     Component {
         id: frameComponent
         MyApp {}
+    }
+
+    Component {
+        id: materialProbe
+        Button {}
     }
 
     TestCase {
@@ -30,11 +37,12 @@ Item {
         function test_connectivityNotification(data) {
             const frame = createTemporaryObject(frameComponent, root)
             verify(frame)
-            const snackbar = frame.snackbar
-            verify(!snackbar.visible, "start-up shows no notice")
+            verify(!frame.snackbar || !frame.snackbar.visible, "start-up shows no notice")
 
             fakeConnectivity.notify(data.kinds)
             if (data.shown) {
+                tryVerify(() => frame.snackbar !== null)
+                const snackbar = frame.snackbar
                 tryCompare(snackbar, "opened", true)
                 compare(snackbar.title, "No Internet")
                 compare(snackbar.message, "Please check your connection")
@@ -47,16 +55,46 @@ Item {
                 verify(!snackbar.activeFocus, "the notice leaves the keyboard focus alone")
             } else {
                 wait(100)
-                verify(!snackbar.visible)
+                verify(!frame.snackbar || !frame.snackbar.visible)
             }
         }
 
         function test_frameTheme() {
             const frame = createTemporaryObject(frameComponent, root)
-            compare(frame.font.family, "Poppins")
-            verify(Qt.colorEqual(frame.background.color, "#F6F7F9"))
+            compare(frame.pages.font.family, "Poppins")
+            verify(Qt.colorEqual(findChild(frame, "frameBackground").color, Theme.background))
             compare(frame.pages.depth, 1)
-            compare(frame.pages.currentItem.controller.selectedIndex !== undefined, true)
+            compare(frame.pages.currentItem, frame.shell)
+            compare(frame.shell.controller.selectedIndex !== undefined, true)
+        }
+
+        // The controls inside the page stack take the theme's colours.
+        function test_controlsTakeTheThemesColours() {
+            const frame = createTemporaryObject(frameComponent, root)
+            const control = createTemporaryObject(materialProbe, frame.pages)
+            verify(control)
+            verify(Qt.colorEqual(control.Material.accent, Theme.accent), "accent")
+            verify(Qt.colorEqual(control.Material.primary, Theme.accent), "primary")
+            verify(Qt.colorEqual(control.Material.background, Theme.background), "background")
+            verify(Qt.colorEqual(control.Material.foreground, Theme.textColor), "foreground")
+            compare(control.Material.theme, Material.Light)
+        }
+
+        // Started by the program (pagesAfterFirstFrame), the first frame is
+        // only the shell; afterFirstFrame() builds the stack, which takes the
+        // shell as its first page and keeps the keyboard focus on it.
+        function test_pagesAfterTheFirstFrame() {
+            const frame = createTemporaryObject(frameComponent, root, { pagesAfterFirstFrame: true })
+            verify(frame)
+            compare(frame.pages, null)
+            verify(frame.shell.visible)
+            frame.shell.forceActiveFocus()
+            frame.afterFirstFrame()
+            tryVerify(() => frame.pages !== null)
+            compare(frame.pages.depth, 1)
+            compare(frame.pages.currentItem, frame.shell)
+            verify(frame.shell.activeFocus)
+            compare(AppNavigation.stack, frame.pages)
         }
     }
 }

@@ -97,7 +97,8 @@ ListView {
     // qmllint enable unqualified
 
     // Right-click: Copy and Paste (the keyboard has Ctrl+C and Ctrl+V). The
-    // menu is built on its first use, so it costs nothing at start-up.
+    // menu is built on its first use, from its file, so neither it nor Qt
+    // Quick Controls cost anything at start-up.
     TapHandler {
         parent: display
         target: null
@@ -105,18 +106,19 @@ ListView {
         onTapped: display.openClipboardMenu()
     }
 
-    property ClipboardMenu clipboardMenu: null
+    // A ClipboardMenu once built (by file name, so not typed here).
+    property var clipboardMenu: null
 
     function openClipboardMenu() {
-        if (!clipboardMenu)
-            clipboardMenu = clipboardMenuComponent.createObject(display,
-                                                                { calculator: display.controller })
+        if (!clipboardMenu) {
+            const component = Qt.createComponent("ClipboardMenu.qml")
+            clipboardMenu = component.createObject(display, { calculator: display.controller })
+            if (!clipboardMenu) {
+                console.warn("cannot build the clipboard menu", component.errorString())
+                return
+            }
+        }
         clipboardMenu.openAtPointer()
-    }
-
-    Component {
-        id: clipboardMenuComponent
-        ClipboardMenu {}
     }
 
     Timer {

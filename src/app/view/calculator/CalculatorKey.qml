@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Numbrix
 
 // A key with a ripple when pressed and a text or an icon centred on it: by
 // default a circle, or a rounded box filling the cell when cornerRadius is
-// set. The key never takes the keyboard focus from the shell; a screen
-// reader presses it through its accessibility action, which a hidden or
-// disabled key ignores (AccessibleActions.allowed).
-AbstractButton {
+// set. Built from Qt Quick's own items (the calculator's keys are in the
+// first frame, which loads no Qt Quick Controls): pressed while held inside,
+// clicked when released inside. The key never takes the keyboard focus from
+// the shell; a screen reader presses it through its accessibility action,
+// which a hidden or disabled key ignores (AccessibleActions.allowed).
+Item {
     id: key
+
+    signal clicked()
 
     // The label the key stands for in the keypad's list.
     property string label
@@ -35,10 +38,10 @@ AbstractButton {
     readonly property real groundHeight: round ? diameter : Math.max(0, height - 2 * inset)
     readonly property real groundRadius: round ? diameter / 2
         : Math.min(cornerRadius, groundWidth / 2, groundHeight / 2)
+    // What the key shows, as a button's text.
+    readonly property alias text: key.shownText
+    readonly property alias pressed: pointer.containsPress
 
-    focusPolicy: Qt.NoFocus
-    padding: 0
-    text: shownText
     Accessible.role: Accessible.Button
     Accessible.name: spokenName
     // Qt 6.4 does not report a disabled Qt Quick item as such over AT-SPI;
@@ -49,7 +52,40 @@ AbstractButton {
             key.clicked()
     }
 
-    background: Item {
+    // Built when first needed (see pressed and iconSource below).
+    property Item builtRipple: null
+    property Item builtIcon: null
+
+    function showIcon() {
+        const wanted = String(iconSource) !== ""
+        if (wanted && !builtIcon) {
+            builtIcon = iconComponent.createObject(key)
+        } else if (!wanted && builtIcon) {
+            builtIcon.destroy()
+            builtIcon = null
+        }
+    }
+
+    // The press ripple is built on the key's first press and then kept: a
+    // round rectangle costs an image of its own on the software scene graph,
+    // even while hidden.
+    onPressedChanged: {
+        if (pressed && !builtRipple)
+            builtRipple = rippleComponent.createObject(ground)
+    }
+    onIconSourceChanged: showIcon()
+    Component.onCompleted: showIcon()
+
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        onClicked: key.clicked()
+    }
+
+    Item {
+        id: ground
+        anchors.fill: parent
+
         Rectangle {
             objectName: "keyCircle"
             anchors.centerIn: parent
@@ -59,54 +95,66 @@ AbstractButton {
             color: key.circleColor
             Behavior on color { ColorAnimation { duration: Theme.rippleDuration } }
         }
+    }
+
+    Text {
+        objectName: "keyText"
+        anchors.centerIn: parent
+        visible: String(key.iconSource) === ""
+        text: key.shownText
+        color: key.textColor
+        font.family: Theme.fontFamily
+        font.pixelSize: key.textSize
+        font.weight: key.textWeight
+    }
+
+    Component {
+        id: rippleComponent
+
         // Highlight while held, and a splash that grows from the centre.
-        Rectangle {
-            anchors.centerIn: parent
-            width: key.groundWidth
-            height: key.groundHeight
-            radius: key.groundRadius
-            color: Theme.ripple
-            opacity: key.pressed ? 1 : 0
-            // A hidden item gets no drawing of its own (a round rectangle
-            // costs an image per key on the software scene graph).
-            visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: Theme.rippleDuration } }
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            width: key.pressed ? key.groundWidth : 0
-            height: key.groundWidth > 0 ? width * key.groundHeight / key.groundWidth : 0
-            radius: Math.min(key.groundRadius, width / 2, height / 2)
-            color: Theme.ripple
-            visible: width > 0
-            Behavior on width { NumberAnimation { duration: Theme.rippleDuration } }
+        Item {
+            id: rippleItem
+            // False until built, so the first press animates too.
+            property bool held: false
+
+            anchors.fill: parent
+            Component.onCompleted: held = Qt.binding(() => key.pressed)
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: key.groundWidth
+                height: key.groundHeight
+                radius: key.groundRadius
+                color: Theme.ripple
+                opacity: rippleItem.held ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity { NumberAnimation { duration: Theme.rippleDuration } }
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: rippleItem.held ? key.groundWidth : 0
+                height: key.groundWidth > 0 ? width * key.groundHeight / key.groundWidth : 0
+                radius: Math.min(key.groundRadius, width / 2, height / 2)
+                color: Theme.ripple
+                visible: width > 0
+                Behavior on width { NumberAnimation { duration: Theme.rippleDuration } }
+            }
         }
     }
 
-    contentItem: Item {
-        Text {
-            objectName: "keyText"
+    // Most keys show text; only those with an icon build one.
+    Component {
+        id: iconComponent
+
+        TintedIcon {
+            objectName: "keyIcon"
             anchors.centerIn: parent
-            visible: String(key.iconSource) === ""
-            text: key.shownText
-            color: key.textColor
-            font.family: Theme.fontFamily
-            font.pixelSize: key.textSize
-            font.weight: key.textWeight
-        }
-        // Most keys show text; only those with an icon build one.
-        Repeater {
-            model: String(key.iconSource) !== "" ? 1 : 0
-            delegate: TintedIcon {
-                objectName: "keyIcon"
-                anchors.centerIn: parent
-                width: key.iconSize
-                height: key.iconSize
-                sourceSize.width: key.iconSize
-                sourceSize.height: key.iconSize
-                icon: key.iconSource
-                color: key.iconColor
-            }
+            width: key.iconSize
+            height: key.iconSize
+            sourceSize.width: key.iconSize
+            sourceSize.height: key.iconSize
+            icon: key.iconSource
+            color: key.iconColor
         }
     }
 }

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Templates as T
 import Numbrix
 
-// A tab of the floating bar: icon, label and the indicator bar below. A tab
-// button, so a screen reader hears a page tab; which tab is selected comes
-// from the navigation controller, not from the button's checked state.
-T.TabButton {
+// A tab of the floating bar: icon, label and the indicator bar below. A page
+// tab to a screen reader; which tab is selected comes from the navigation
+// controller. Built from Qt Quick's own items: the tabs are in the first
+// frame, which loads no Qt Quick Controls.
+Item {
     id: button
+
+    signal clicked()
 
     property int tab: 0
     property bool selected: false
     readonly property color tint: selected ? Theme.accent : Theme.tabInactive
+    readonly property string text: NavTabs.tabs[tab].label
 
-    focusPolicy: Qt.NoFocus
-    checkable: false
-    implicitHeight: contentItem.implicitHeight
-    text: NavTabs.tabs[tab].label
+    implicitHeight: content.implicitHeight
+
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.selected: selected
@@ -26,7 +26,15 @@ T.TabButton {
             button.clicked()
     }
 
-    contentItem: Item {
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        onClicked: button.clicked()
+    }
+
+    Item {
+        id: content
+        anchors.fill: parent
         implicitHeight: childrenRect.height
 
         Column {
@@ -58,7 +66,7 @@ T.TabButton {
                 }
             }
 
-            Label {
+            Text {
                 objectName: "tabLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: button.text

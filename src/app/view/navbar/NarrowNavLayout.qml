@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Numbrix
 
 // Paged view of the four tab screens under a floating tab bar; the settings
@@ -85,30 +84,13 @@ Item {
         controller: narrow.controller
     }
 
-    Drawer {
-        id: settingsDrawer
-        objectName: "settingsDrawer"
-        edge: Qt.LeftEdge
-        width: Math.min(narrow.width * 0.8, 360)
-        height: narrow.height
-        interactive: narrow.visible
-        background: Rectangle { color: Theme.background }
-
-        TabScreen {
-            anchors.fill: parent
-            tab: 3
-            // Built when the drawer first slides out, not with the shell.
-            wanted: settingsDrawer.position > 0
-        }
-
-        // A page opened from the drawer shows above the shell, not under it.
-        Connections {
-            target: AppNavigation.stack
-            function onDepthChanged() {
-                if (AppNavigation.stack.depth > 1)
-                    settingsDrawer.close()
-            }
-        }
+    // The settings drawer is a Qt Quick Controls popup: it is built with the
+    // page stack (just after the first frame), not with the shell.
+    Loader {
+        objectName: "settingsDrawerLoader"
+        anchors.fill: parent
+        active: AppNavigation.stack !== null
+        source: "SettingsDrawer.qml"
     }
 
     Component.onCompleted: showSelectedPage()

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Templates as T
 import Numbrix
 
-// One tab of the navigation rail: icon in a pill, label always shown. A tab
-// button, so a screen reader hears a page tab; which tab is selected comes
-// from the navigation controller, not from the button's checked state.
-T.TabButton {
+// One tab of the navigation rail: icon in a pill, label always shown. A page
+// tab to a screen reader; which tab is selected comes from the navigation
+// controller. Built from Qt Quick's own items: the tabs are in the first
+// frame, which loads no Qt Quick Controls.
+Item {
     id: destination
+
+    signal clicked()
 
     property int tab: 0
     property bool selected: false
+    readonly property string text: NavTabs.tabs[tab].label
+    readonly property bool hovered: pointer.containsMouse
 
-    focusPolicy: Qt.NoFocus
-    checkable: false
     implicitWidth: 80
-    implicitHeight: contentItem.implicitHeight + 12
-    text: NavTabs.tabs[tab].label
+    implicitHeight: content.implicitHeight + 12
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.selected: selected
@@ -26,7 +26,16 @@ T.TabButton {
             destination.clicked()
     }
 
-    contentItem: Item {
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: destination.clicked()
+    }
+
+    Item {
+        id: content
+        anchors.fill: parent
         implicitHeight: childrenRect.height
 
         Column {
@@ -52,7 +61,7 @@ T.TabButton {
                 }
             }
 
-            Label {
+            Text {
                 objectName: "railLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: destination.text

@@ -4,7 +4,9 @@ import Numbrix
 
 // The screen of one tab; a change of tab replaces the screen at once. A
 // screen is built only once it is wanted (the narrow layout's pages when they
-// come into view), and then kept.
+// come into view), and then kept. The calculator is compiled with the shell;
+// the other screens are loaded by file name (NavTabs), so compiling the shell
+// compiles none of them.
 Loader {
     id: screen
 
@@ -14,37 +16,36 @@ Loader {
     // Room the screen keeps free at its top (the floating tab bar).
     property real topInset: 0
 
-    readonly property var screens: [calculatorScreen, menuScreen, currencyScreen, settingsScreen]
+    function showTab() {
+        if (tab === 0)
+            sourceComponent = calculatorScreen
+        else if (tab > 0 && tab < NavTabs.tabs.length)
+            source = NavTabs.screen(tab)
+        else
+            sourceComponent = null
+    }
 
     active: built
-    sourceComponent: tab >= 0 && tab < screens.length ? screens[tab] : null
 
+    onTabChanged: showTab()
     onWantedChanged: {
         if (wanted)
             built = true
     }
-    Component.onCompleted: built = wanted
+    Component.onCompleted: {
+        built = wanted
+        showTab()
+    }
 
     Component {
         id: calculatorScreen
         CalculatorSlot {}
     }
-    Component {
-        id: menuScreen
-        MenuScreen {}
-    }
-    Component {
-        id: currencyScreen
-        CurrencyMenuView {}
-    }
-    Component {
-        id: settingsScreen
-        SettingsView {}
-    }
 
-    // The settings screen keeps the room the layout asks for.
+    // The settings screen keeps the room the layout asks for. Tested by its
+    // property, so this file does not compile the settings screen's type.
     Binding {
-        target: screen.item instanceof SettingsView ? screen.item : null
+        target: screen.item && ("topInset" in screen.item) ? screen.item : null
         property: "topInset"
         value: screen.topInset
     }
