@@ -139,6 +139,78 @@ Item {
             compare(historyLines(screen), [])
         }
 
+        // All clear (Delete) after a calculation empties the history: the short
+        // display sits at the bottom again, above the keypad, with no binding
+        // loop between the space above it and the lines' height.
+        function test_allClearAfterACalculationKeepsTheLinesAtTheBottom_data() {
+            return [{ tag: "standard", kind: "standard" }, { tag: "scientific", kind: "scientific" }]
+        }
+
+        function test_allClearAfterACalculationKeepsTheLinesAtTheBottom(data) {
+            failOnWarning(/Binding loop/)
+            const screen = makeScreen(data.kind)
+            const display = findChild(screen, "display")
+            const bottomOf = item => item.mapToItem(display, 0, item.height).y
+            const expression = line(screen, "expressionLine")
+            const result = line(screen, "resultLine")
+            compare(bottomOf(result), display.height, "an empty display's lines sit at the bottom")
+            click(screen, ["1", "2", "×", "3", "="])
+            waitForRendering(screen)
+            compare(bottomOf(result), display.height)
+            compare(bottomOf(display.itemAtIndex(1)), result.mapToItem(display, 0, 0).y)
+            screen.controller.onButtonClick("AC")  // what Delete and Escape send
+            waitForRendering(screen)
+            compare(historyLines(screen), [])
+            compare(bottomOf(result), display.height, "back at the bottom")
+            compare(bottomOf(expression), result.mapToItem(display, 0, 0).y)
+            compare(expression.text, "0")
+        }
+
+        // A screen reader reads the display's children in the order the view
+        // holds them: the history lines top to bottom, then expression and
+        // result, also after lines were built, reused and scrolled.
+        function readingOrder(display) {
+            const texts = []
+            for (const child of display.contentItem.children) {
+                if (!child.visible)
+                    continue
+                if (child.objectName === "historyLine")
+                    texts.push({ text: child.text, y: child.y })
+                else if (child === display.footerItem)
+                    texts.push({ text: "<footer>", y: child.y })
+            }
+            return texts
+        }
+
+        function verifyTopToBottom(display) {
+            const order = readingOrder(display)
+            verify(order.length > 1)
+            compare(order[order.length - 1].text, "<footer>", "the footer is read last")
+            for (let i = 1; i < order.length; ++i)
+                verify(order[i - 1].y < order[i].y, JSON.stringify(order))
+        }
+
+        function test_readingOrderIsTopToBottom() {
+            const screen = makeScreen("standard")
+            const display = findChild(screen, "display")
+            click(screen, ["7", "+", "2"])
+            tryVerify(() => readingOrder(display).length === 1)
+            click(screen, ["="])
+            tryVerify(() => readingOrder(display).length === 3)
+            const order = readingOrder(display).map(entry => entry.text)
+            compare(order, ["7+2", "= 9", "<footer>"])
+            for (let i = 0; i < 15; ++i)
+                click(screen, ["×", "3", "="])
+            tryVerify(() => { verifyTopToBottom(display); return true })
+            display.positionViewAtBeginning()
+            waitForRendering(screen)
+            display.positionViewAtEnd()
+            waitForRendering(screen)
+            tryVerify(() => readingOrder(display)[0].y >= 0)
+            wait(50)
+            verifyTopToBottom(display)
+        }
+
         function test_historyKeepsTheNewestLinesInView() {
             const screen = makeScreen("standard")
             for (let i = 0; i < 12; ++i)

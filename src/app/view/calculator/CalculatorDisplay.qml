@@ -8,7 +8,8 @@ import Numbrix
 // adds two rows instead of rebuilding every line. The expression and the
 // result are the list's footer, so all of it scrolls as one column. Whenever a
 // line is added or the footer grows, the view goes to its end, so the newest
-// lines stay in view; older history is reached by scrolling up.
+// lines stay in view; older history is reached by scrolling up. A screen
+// reader reads the lines top to bottom: history, expression, result.
 ListView {
     id: display
 
@@ -23,6 +24,54 @@ ListView {
         positionViewAtEnd()
     }
 
+    // A short history sits at the bottom, above the keypad: the space above
+    // it is set here, not bound, because the view works out its content
+    // height again while that space changes (a binding would loop, and keep
+    // a stale value). A change met while one is being made is made again
+    // once it is over, still before the next frame.
+    property bool placing: false
+
+    function placeAtBottom() {
+        if (placing) {
+            Qt.callLater(placeAtBottom)
+            return
+        }
+        placing = true
+        topMargin = Math.max(0, height - contentHeight)
+        placing = false
+    }
+
+    // Screen readers go through a view's children in the order the view
+    // holds them, not as they are drawn: the view adds its footer first and
+    // the lines as it builds or reuses them. They are put in reading order:
+    // the history lines top to bottom, then the footer.
+    function orderForReading() {
+        const footer = footerItem
+        if (!footer)
+            return
+        const lines = []
+        for (const child of contentItem.children) {
+            if (child !== footer && child.objectName === "historyLine" && child.visible)
+                lines.push(child)
+        }
+        lines.sort((a, b) => a.y - b.y)
+        const held = contentItem.children
+        let inOrder = true
+        let last = -1
+        for (const item of lines.concat([footer])) {
+            const at = held.indexOf(item)
+            if (at < last) {
+                inOrder = false
+                break
+            }
+            last = at
+        }
+        if (!inOrder) {
+            for (const item of lines)
+                item.stackBefore(footer)
+        }
+    }
+
     // Goes to the newest lines once the change is laid out: several changes
     // in one turn of the event loop move the view once.
     function showNewestLater() {
@@ -32,11 +81,14 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     reuseItems: true
-    // A short history sits at the bottom, above the keypad.
-    topMargin: Math.max(0, height - contentHeight)
     model: controller.history
     onCountChanged: showNewestLater()
-    onHeightChanged: showNewestLater()
+    onHeightChanged: {
+        placeAtBottom()
+        showNewestLater()
+    }
+    onContentHeightChanged: placeAtBottom()
+    Component.onCompleted: placeAtBottom()
     Accessible.role: Accessible.Pane
     Accessible.name: "Display"
 
@@ -52,6 +104,8 @@ ListView {
         font.pixelSize: CalculatorStyle.historySize
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+        Component.onCompleted: readingOrderLater.restart()
+        ListView.onReused: readingOrderLater.restart()
     }
 
     // The footer reads the view's ids: Qt 6.4's ListView cannot create a
@@ -124,6 +178,15 @@ ListView {
     Timer {
         id: newestLater
         interval: 0
-        onTriggered: display.showNewest()
+        onTriggered: {
+            display.showNewest()
+            display.orderForReading()
+        }
+    }
+
+    Timer {
+        id: readingOrderLater
+        interval: 0
+        onTriggered: display.orderForReading()
     }
 }
