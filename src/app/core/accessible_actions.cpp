@@ -19,4 +19,12 @@ bool AccessibleActions::allowed(QQuickItem* control) const {
     return !PageTracker::isOnClosingPage(control);
 }
 
+void AccessibleActions::readBefore(QQuickItem* item, QQuickItem* before) const {
+    if (item == nullptr || before == nullptr || item == before ||
+        item->parentItem() == nullptr || item->parentItem() != before->parentItem()) {
+        return;
+    }
+    item->stackBefore(before);
+}
+
 }  // namespace numbrix

@@ -23,6 +23,12 @@ public:
     // True when `control` is shown (visible in a shown window) and enabled,
     // and does not sit on a page that is closing. False for null.
     Q_INVOKABLE bool allowed(QQuickItem* control) const;
+
+    // Screen readers go through an item's children in the order the parent
+    // holds them, not as they are drawn; this puts `item` just before its
+    // sibling `before` in that order. Nothing happens unless both share a
+    // parent.
+    Q_INVOKABLE void readBefore(QQuickItem* item, QQuickItem* before) const;
 };
 
 }  // namespace numbrix

@@ -171,7 +171,9 @@ Item {
         // result, also after lines were built, reused and scrolled.
         function readingOrder(display) {
             const texts = []
-            for (const child of display.contentItem.children) {
+            const children = display.contentItem.children
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
                 if (!child.visible)
                     continue
                 if (child.objectName === "historyLine")

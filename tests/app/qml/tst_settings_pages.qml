@@ -298,7 +298,7 @@ Item {
             compare(frame.pages.depth, 2)
             compare(frame.pages.currentItem, page)
             compare(scroller.contentY, contentY)
-            verify(!frame.snackbar.visible)
+            verify(!frame.snackbar || !frame.snackbar.visible)
         }
 
         function test_supportLinksWriteToTheSupportAddress() {

@@ -28,12 +28,12 @@ ListView {
     // it is set here, not bound, because the view works out its content
     // height again while that space changes (a binding would loop, and keep
     // a stale value). A change met while one is being made is made again
-    // once it is over, still before the next frame.
+    // just after it.
     property bool placing: false
 
     function placeAtBottom() {
         if (placing) {
-            Qt.callLater(placeAtBottom)
+            placeLater.restart()
             return
         }
         placing = true
@@ -49,27 +49,28 @@ ListView {
         const footer = footerItem
         if (!footer)
             return
-        const lines = []
-        for (const child of contentItem.children) {
-            if (child !== footer && child.objectName === "historyLine" && child.visible)
-                lines.push(child)
-        }
-        lines.sort((a, b) => a.y - b.y)
+        // The view's children come as a list property, not an array.
         const held = contentItem.children
+        const lines = []
+        let footerAt = -1
         let inOrder = true
-        let last = -1
-        for (const item of lines.concat([footer])) {
-            const at = held.indexOf(item)
-            if (at < last) {
-                inOrder = false
-                break
+        let lastY = -Infinity
+        for (let i = 0; i < held.length; ++i) {
+            const child = held[i]
+            if (child === footer) {
+                footerAt = i
+            } else if (child.objectName === "historyLine" && child.visible) {
+                lines.push(child)
+                if (footerAt >= 0 || child.y < lastY)
+                    inOrder = false
+                lastY = child.y
             }
-            last = at
         }
-        if (!inOrder) {
-            for (const item of lines)
-                item.stackBefore(footer)
-        }
+        if (inOrder)
+            return
+        lines.sort((a, b) => a.y - b.y)
+        for (const item of lines)
+            AccessibleActions.readBefore(item, footer)
     }
 
     // Goes to the newest lines once the change is laid out: several changes
@@ -88,6 +89,8 @@ ListView {
         showNewestLater()
     }
     onContentHeightChanged: placeAtBottom()
+    // Scrolling builds and reuses lines, which the view adds out of order.
+    onContentYChanged: readingOrderLater.restart()
     Component.onCompleted: placeAtBottom()
     Accessible.role: Accessible.Pane
     Accessible.name: "Display"
@@ -104,8 +107,6 @@ ListView {
         font.pixelSize: CalculatorStyle.historySize
         Accessible.role: Accessible.StaticText
         Accessible.name: text
-        Component.onCompleted: readingOrderLater.restart()
-        ListView.onReused: readingOrderLater.restart()
     }
 
     // The footer reads the view's ids: Qt 6.4's ListView cannot create a
@@ -182,6 +183,12 @@ ListView {
             display.showNewest()
             display.orderForReading()
         }
+    }
+
+    Timer {
+        id: placeLater
+        interval: 0
+        onTriggered: display.placeAtBottom()
     }
 
     Timer {

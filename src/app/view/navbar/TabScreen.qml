@@ -42,11 +42,10 @@ Loader {
         CalculatorSlot {}
     }
 
-    // The settings screen keeps the room the layout asks for. Tested by its
+    // The settings screen keeps the room the layout asks for. Found by its
     // property, so this file does not compile the settings screen's type.
-    Binding {
-        target: screen.item && ("topInset" in screen.item) ? screen.item : null
-        property: "topInset"
-        value: screen.topInset
+    onLoaded: {
+        if ("topInset" in item)
+            item.topInset = Qt.binding(() => screen.topInset)
     }
 }
