@@ -18,33 +18,32 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <map>
 #include <string>
 
 #include <unistd.h>
 
 #include "app/core/controller_factory.h"
 #include "app/core/host_services.h"
-#include "app/main/app_entry.h"
 #include "app/view/navbar/nav_bar_controller.h"
 #include "app/view/settings/legal_page_session.h"
 #include "host/host_web_view.h"
-#include "host/scene_graph_backend.h"
 #include "support/frame_probe.h"
+#include "support/sample_runs.h"
 
 namespace {
 
 using numbrix::LegalPageSession;
 using numbrix::bench::findItem;
 using numbrix::bench::median;
+using numbrix::bench::Medians;
 using numbrix::bench::msToFrame;
 using numbrix::bench::rssAnonMiB;
+using numbrix::bench::screenBenchMain;
 using numbrix::bench::settle;
 
 constexpr int kSettingsTab = 3;
@@ -67,7 +66,13 @@ public:
 class Probe final : public numbrix::WindowControl {
 public:
     Probe(QQuickWindow& window, QQmlEngine& engine, bool memoryOnly)
-        : window_(window), engine_(engine), memoryOnly_(memoryOnly) {}
+        : window_(window), engine_(engine), memoryOnly_(memoryOnly), webView_(engine) {}
+
+    // The host's real web view service; no browser.
+    void addServices(numbrix::HostServices& services) {
+        services.urlLauncher = &noBrowser_;
+        services.webView = &webView_;
+    }
 
     void setWindowTitle(const QString&) override {}
     void setWindowMinimumSize(double, double) override {}
@@ -257,12 +262,16 @@ private:
     QQuickWindow& window_;
     QQmlEngine& engine_;
     bool memoryOnly_;
+    NoBrowser noBrowser_;
+    numbrix::host::HostWebView webView_;
 };
 
-int probe(int argc, char** argv, bool memoryOnly) {
-    QTemporaryDir documents;  // never the user's real settings
-    qputenv("NUMBRIX_DOCUMENTS_DIR", documents.path().toUtf8());
-    const QString page = QDir(documents.path()).filePath(QStringLiteral("privacy.html"));
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The legal page loads a local page; the folder outlives the probe.
+    QTemporaryDir pages;
+    const QString page = QDir(pages.path()).filePath(QStringLiteral("privacy.html"));
     QFile html(page);
     if (!html.open(QIODevice::WriteOnly) ||
         html.write("<html><body><h1>Privacy Policy</h1><p>A local page.</p></body></html>") < 0) {
@@ -274,94 +283,35 @@ int probe(int argc, char** argv, bool memoryOnly) {
         // Chromium refuses its sandbox as root (benchmark machines only).
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     }
-
-    numbrix::host::chooseSceneGraphBackend();
-    numbrix::host::prepareWebViewBeforeApp();
-    QGuiApplication app(argc, argv);
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(980, 760);
-    Probe control(window, engine, memoryOnly);
-    NoBrowser launcher;
-    numbrix::host::HostWebView webView(engine);
-    numbrix::HostServices services;
-    services.urlLauncher = &launcher;
-    services.webView = &webView;
-    services.window = &control;
-    if (numbrixAppEntry(&services, &engine, &window, 0, nullptr) != 0) {
-        return 1;
-    }
-    return QGuiApplication::exec();
-}
-
-int runSamples(int samples, const char* self) {
-    std::map<std::string, std::vector<double>> figures;
-    std::vector<std::string> order;
-    for (int run = 0; run < 2 * samples; ++run) {
-        QProcess process;
-        process.start(QString::fromLocal8Bit(self),
-                      {run % 2 == 0 ? QStringLiteral("--probe") : QStringLiteral("--memory")});
-        if (!process.waitForFinished(300000) || process.exitCode() != 0) {
-            std::fprintf(stderr, "sample %d failed: %s\n", run / 2,
-                         process.readAllStandardError().constData());
-            return 1;
+    numbrix::host::prepareWebViewBeforeApp();  // as the host does
+    return screenBenchMain<Probe>(argc, argv, 3, "Settings tab", 300000, [](Medians& m) {
+        double slowestInfo = 0;
+        for (const InfoPage& page : kInfoPages) {
+            slowestInfo = std::max({slowestInfo, m[std::string("open_") + page.name + "_first_ms"],
+                                    m[std::string("open_") + page.name + "_ms"]});
         }
-        for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> parts = line.trimmed().split(' ');
-            if (parts.size() == 2) {
-                const std::string name = parts[0].toStdString();
-                if (!figures.count(name)) {
-                    order.push_back(name);
-                }
-                figures[name].push_back(parts[1].toDouble());
-            }
-        }
-    }
-    std::map<std::string, double> m;
-    std::printf("Settings tab, software scene graph, 980 x 760, medians of %d runs\n\n", samples);
-    for (const std::string& name : order) {
-        m[name] = median(figures[name]);
-        std::printf("%-38s %10.3f\n", name.c_str(), m[name]);
-    }
-    double slowestInfo = 0;
-    for (const InfoPage& page : kInfoPages) {
-        slowestInfo = std::max({slowestInfo, m[std::string("open_") + page.name + "_first_ms"],
-                                m[std::string("open_") + page.name + "_ms"]});
-    }
-    const double legalFrame = std::max(m["legal_frame_first_ms"], m["legal_frame_ms"]);
-    std::printf("\nratios\n");
-    std::printf("slowest information page / empty page     %6.2f  (goal 50 ms: %.2f of it)\n",
-                slowestInfo / m["ref_empty_page_ms"], slowestInfo / 50.0);
-    std::printf("legal page's own frame / empty page       %6.2f  (goal 50 ms: %.2f of it)\n",
-                legalFrame / m["ref_empty_page_ms"], legalFrame / 50.0);
-    std::printf("legal page loaded, first / again          %6.2f\n",
-                m["legal_loaded_first_ms"] / m["legal_loaded_ms"]);
-    std::printf("memory, the web engine's first start      %6.2f MiB\n",
-                m["after_first_legal_page_rss_anon_mib"] - m["after_60_info_pages_rss_anon_mib"]);
-    std::printf("memory, information pages 1-30            %6.2f MiB\n",
-                m["after_30_info_pages_rss_anon_mib"] - m["settings_tab_rss_anon_mib"]);
-    std::printf("memory, information pages 31-60           %6.2f MiB\n",
-                m["after_60_info_pages_rss_anon_mib"] - m["after_30_info_pages_rss_anon_mib"]);
-    std::printf("memory, legal pages 2-21                  %6.2f MiB\n",
-                m["after_21_legal_pages_rss_anon_mib"] - m["after_first_legal_page_rss_anon_mib"]);
-    std::printf("memory, legal pages 22-41                 %6.2f MiB\n",
-                m["after_41_legal_pages_rss_anon_mib"] - m["after_21_legal_pages_rss_anon_mib"]);
-    std::printf("memory, legal pages 42-61                 %6.2f MiB\n",
-                m["after_61_legal_pages_rss_anon_mib"] - m["after_41_legal_pages_rss_anon_mib"]);
-    return 0;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && (std::string(argv[1]) == "--probe" || std::string(argv[1]) == "--memory")) {
-        return probe(argc, argv, std::string(argv[1]) == "--memory");
-    }
-    int samples = 3;
-    if (argc > 1) {
-        samples = std::clamp(std::atoi(argv[1]), 1, 50);
-    }
-    QCoreApplication app(argc, argv);
-    return runSamples(samples, argv[0]);
+        const double legalFrame = std::max(m["legal_frame_first_ms"], m["legal_frame_ms"]);
+        std::printf("slowest information page / empty page     %6.2f  (goal 50 ms: %.2f of it)\n",
+                    slowestInfo / m["ref_empty_page_ms"], slowestInfo / 50.0);
+        std::printf("legal page's own frame / empty page       %6.2f  (goal 50 ms: %.2f of it)\n",
+                    legalFrame / m["ref_empty_page_ms"], legalFrame / 50.0);
+        std::printf("legal page loaded, first / again          %6.2f\n",
+                    m["legal_loaded_first_ms"] / m["legal_loaded_ms"]);
+        std::printf(
+            "memory, the web engine's first start      %6.2f MiB\n",
+            m["after_first_legal_page_rss_anon_mib"] - m["after_60_info_pages_rss_anon_mib"]);
+        std::printf("memory, information pages 1-30            %6.2f MiB\n",
+                    m["after_30_info_pages_rss_anon_mib"] - m["settings_tab_rss_anon_mib"]);
+        std::printf("memory, information pages 31-60           %6.2f MiB\n",
+                    m["after_60_info_pages_rss_anon_mib"] - m["after_30_info_pages_rss_anon_mib"]);
+        std::printf(
+            "memory, legal pages 2-21                  %6.2f MiB\n",
+            m["after_21_legal_pages_rss_anon_mib"] - m["after_first_legal_page_rss_anon_mib"]);
+        std::printf(
+            "memory, legal pages 22-41                 %6.2f MiB\n",
+            m["after_41_legal_pages_rss_anon_mib"] - m["after_21_legal_pages_rss_anon_mib"]);
+        std::printf(
+            "memory, legal pages 42-61                 %6.2f MiB\n",
+            m["after_61_legal_pages_rss_anon_mib"] - m["after_41_legal_pages_rss_anon_mib"]);
+    });
 }

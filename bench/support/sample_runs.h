@@ -33,7 +33,8 @@ using Medians = std::map<std::string, double>;
 // The child side: the application started as the host starts it, offscreen
 // at 980 x 760, with `Probe` (a WindowControl that runs the measurements once
 // the window is revealed) as its window service and a throw-away Documents
-// folder.
+// folder. A Probe with addServices(HostServices&) adds services of its own
+// (a web view, a URL launcher).
 template <class Probe>
 int runProbe(int argc, char** argv, bool memoryOnly) {
     QTemporaryDir documents;  // never the user's real settings
@@ -45,6 +46,9 @@ int runProbe(int argc, char** argv, bool memoryOnly) {
     Probe control(window, engine, memoryOnly);
     HostServices services;
     services.window = &control;
+    if constexpr (requires { control.addServices(services); }) {
+        control.addServices(services);
+    }
     if (numbrixAppEntry(&services, &engine, &window, 0, nullptr) != 0) {
         return 1;
     }

@@ -5,9 +5,10 @@ import Numbrix
 // The frame: the navigation shell on the app's background, the page stack
 // that opens tool pages above it, and the offline notice. The first frame is
 // built from Qt Quick's own items alone: the page stack (Qt Quick Controls in
-// the Material style, with the app's colours) is built with the frame or, when the program starts (pagesAfterFirstFrame), just
-// after its first frame, on the engine's loader thread; it then takes the
-// shell as its first page. The notice is built when first shown.
+// the Material style, with the app's colours) is built with the frame or,
+// when the program starts (pagesAfterFirstFrame), just after its first frame,
+// on the engine's loader thread; it then takes the shell as its first page.
+// The notice is built when first shown.
 FocusScope {
     id: app
 
