@@ -288,6 +288,20 @@ class AtspiSession:
             return maps.read()
 
 
+def quantora_from_arguments(usage):
+    """The program under test: the first argument when it names a file (taken
+    off the arguments and kept in NUMBRIX_QUANTORA, so the test processes that
+    main() starts see it too), else that variable. Without either, prints
+    `usage` and exits with 2."""
+    if len(sys.argv) > 1 and os.path.isfile(sys.argv[1]):
+        os.environ["NUMBRIX_QUANTORA"] = sys.argv.pop(1)
+    quantora = os.environ.get("NUMBRIX_QUANTORA")
+    if not quantora:
+        print(usage, file=sys.stderr)
+        sys.exit(2)
+    return quantora
+
+
 def main():
     """Runs the tests of the calling file, each in a process of its own.
 

@@ -90,9 +90,5 @@ def put_on_clipboard(text):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1 and os.path.isfile(sys.argv[1]):
-        QUANTORA = os.environ["NUMBRIX_QUANTORA"] = sys.argv.pop(1)
-    if not QUANTORA:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
+    QUANTORA = atspi_session.quantora_from_arguments(__doc__)
     atspi_session.main()

@@ -13,6 +13,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import atspi_session  # noqa: E402
 from atspi_session import AtspiSession  # noqa: E402
 
 QUANTORA = None
@@ -85,8 +86,5 @@ class MenuLength(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    QUANTORA = sys.argv.pop(1) if len(sys.argv) > 1 else None
-    if not QUANTORA:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
+    QUANTORA = atspi_session.quantora_from_arguments(__doc__)
     unittest.main()
