@@ -13,32 +13,26 @@
 // images); the figures are medians.
 //
 // usage: currency_screens_bench [samples]   (default 3)
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QProcess>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QTemporaryDir>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
 
-#include <map>
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "app/core/controller_factory.h"
-#include "app/core/host_services.h"
-#include "app/main/app_entry.h"
-#include "app/view/navbar/nav_bar_controller.h"
 #include "support/frame_probe.h"
 #include "support/sample_runs.h"
+#include "support/screen_probe.h"
 
 namespace {
 
-using numbrix::bench::findItem;
 using numbrix::bench::median;
 using numbrix::bench::Medians;
-using numbrix::bench::screenBenchMain;
-using numbrix::bench::msToFrame;
 using numbrix::bench::rssAnonMiB;
+using numbrix::bench::screenBenchMain;
 using numbrix::bench::settle;
 
 constexpr int kCurrencyTab = 2;
@@ -47,102 +41,23 @@ constexpr int kCurrencyTile = 1;
 constexpr int kOpenings = 7;
 constexpr int kPresses = 40;
 
-class Probe final : public numbrix::WindowControl {
+class Probe final : public numbrix::bench::ScreenProbe {
 public:
-    Probe(QQuickWindow& window, QQmlEngine& engine, bool memoryOnly)
-        : window_(window), engine_(engine), memoryOnly_(memoryOnly) {}
-
-    void setWindowTitle(const QString&) override {}
-    void setWindowMinimumSize(double, double) override {}
-    void startupFailed(const QString& message) override {
-        std::fprintf(stderr, "start-up failed: %s\n", qPrintable(message));
-        QCoreApplication::exit(1);
-    }
-    void revealWindow() override {
-        window_.show();
-        QTimer::singleShot(0, &window_, [this] { memoryOnly_ ? runMemory() : run(); });
-    }
+    using ScreenProbe::ScreenProbe;
 
 private:
-    void print(const char* name, double value) {
-        std::printf("%s %.4f\n", name, value);
-        std::fflush(stdout);
-    }
-
-    QQuickItem* pageStack() {
-        for (QQuickItem* child : window_.contentItem()->childItems()) {
-            if (const QVariant pages = child->property("pages"); pages.isValid()) {
-                return qvariant_cast<QQuickItem*>(pages);
-            }
-        }
-        qFatal("no page stack");
-    }
-
-    QQuickItem* currentPage() {
-        return qvariant_cast<QQuickItem*>(pageStack()->property("currentItem"));
-    }
-
     QObject* pageController() {
         return qvariant_cast<QObject*>(currentPage()->property("controller"));
     }
 
-    void waitIdle() {
-        QQuickItem* stack = pageStack();
-        while (stack->property("busy").toBool()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        settle(50);
-    }
-
-    void closePage() {
-        QMetaObject::invokeMethod(pageStack(), "popPage");
-        waitIdle();
-    }
-
-    QQuickItem* showMenu() {
-        auto* navigation = qobject_cast<numbrix::NavBarController*>(numbrix::obtainController(
-            QStringLiteral("NavBarController"), numbrix::ControllerRegistry::instance()));
-        navigation->changePage(kCurrencyTab);
-        window_.grabWindow();
-        settle(300);
-        QQuickItem* menu = findItem(window_.contentItem(), QStringLiteral("currencyMenuView"));
-        if (menu == nullptr) {
-            qFatal("no finance menu");
-        }
-        return menu;
-    }
-
-    void open(QQuickItem* menu, int tile) {
-        QMetaObject::invokeMethod(menu, "open", Q_ARG(QVariant, tile));
-    }
-
-    void key(int key, const QString& text) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&window_, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&window_, &release);
-    }
-
-    // Opening `tile` again and again: the first opening and the median of
-    // the others.
-    void measureOpenings(QQuickItem* menu, int tile, const char* first, const char* again) {
-        std::vector<double> times;
-        for (int i = 0; i < kOpenings; ++i) {
-            times.push_back(msToFrame(window_, [&] { open(menu, tile); }));
-            waitIdle();
-            closePage();
-        }
-        print(first, times.front());
-        times.erase(times.begin());
-        print(again, median(times));
-    }
+    QQuickItem* showMenu() { return showTab(kCurrencyTab, QStringLiteral("currencyMenuView")); }
 
     // A digit and backspace, each up to its frame: the median and the slowest.
     void measureKeys(const char* name, const char* slowest) {
         std::vector<double> frames;
         for (int i = 0; i < kPresses; ++i) {
-            frames.push_back(msToFrame(window_, [&] { key(Qt::Key_5, QStringLiteral("5")); }));
-            frames.push_back(msToFrame(window_, [&] { key(Qt::Key_Backspace, QString()); }));
+            frames.push_back(frameMs([&] { pressKey(Qt::Key_5, QStringLiteral("5")); }));
+            frames.push_back(frameMs([&] { pressKey(Qt::Key_Backspace, QString()); }));
         }
         print(name, median(frames));
         std::sort(frames.begin(), frames.end());
@@ -153,15 +68,15 @@ private:
         open(menu, kCurrencyTile);
         waitIdle();
         QObject* controller = pageController();
-        key(Qt::Key_7, QStringLiteral("7"));  // the keys must reach the page's listener
+        pressKey(Qt::Key_7, QStringLiteral("7"));  // the keys must reach the page's listener
         if (controller->property("input").toString() != QStringLiteral("7")) {
             qFatal("the key did not reach the currency page");
         }
         measureKeys("currency_key_ms", "currency_key_slowest_ms");
         // A long session: a thousand more keys, then the same measure.
         for (int i = 0; i < 500; ++i) {
-            key(Qt::Key_5, QStringLiteral("5"));
-            key(Qt::Key_Backspace, QString());
+            pressKey(Qt::Key_5, QStringLiteral("5"));
+            pressKey(Qt::Key_Backspace, QString());
         }
         measureKeys("currency_key_late_ms", "currency_key_late_slowest_ms");
 
@@ -181,11 +96,11 @@ private:
     void measureSearch(QObject* controller) {
         QMetaObject::invokeMethod(currentPage(), "openCurrencySheet", Q_ARG(QVariant, 0));
         settle(400);
-        key(Qt::Key_D, QStringLiteral("d"));
+        pressKey(Qt::Key_D, QStringLiteral("d"));
         if (controller->property("searchText").toString() != QStringLiteral("d")) {
             qFatal("the keystroke did not reach the search field");
         }
-        key(Qt::Key_Backspace, QString());
+        pressKey(Qt::Key_Backspace, QString());
         const std::pair<int, QString> keystrokes[] = {
             {Qt::Key_D, QStringLiteral("d")}, {Qt::Key_O, QStringLiteral("o")},
             {Qt::Key_L, QStringLiteral("l")}, {Qt::Key_Backspace, QString()},
@@ -194,7 +109,7 @@ private:
         std::vector<double> frames;
         for (int round = 0; round < 10; ++round) {
             for (const auto& [code, text] : keystrokes) {
-                frames.push_back(msToFrame(window_, [&] { key(code, text); }));
+                frames.push_back(frameMs([&] { pressKey(code, text); }));
             }
         }
         print("search_key_ms", median(frames));
@@ -208,14 +123,14 @@ private:
             QMetaObject::invokeMethod(controller, "filter", Q_ARG(QString, QString()));
         }
         print("ref_filter_ms", static_cast<double>(timer.nsecsElapsed()) / 1e6 / (2 * kPresses));
-        key(Qt::Key_Escape, QString());
+        pressKey(Qt::Key_Escape, QString());
         settle(400);
     }
 
     void measureGstPage(QQuickItem* menu) {
         open(menu, kGstTile);
         waitIdle();
-        key(Qt::Key_7, QStringLiteral("7"));
+        pressKey(Qt::Key_7, QStringLiteral("7"));
         if (pageController()->property("amount").toString() != QStringLiteral("7")) {
             qFatal("the key did not reach the GST page");
         }
@@ -223,33 +138,24 @@ private:
         closePage();
     }
 
-    void run() {
-        window_.grabWindow();
+    void run() override {
+        window().grabWindow();
         settle(1000);
         QQuickItem* menu = showMenu();
 
-        QQmlComponent empty(&engine_);
-        empty.setData("import Numbrix\nToolPage { title: \"Empty\" }", QUrl());
-        std::vector<double> references;
-        for (int i = 0; i < kOpenings; ++i) {
-            references.push_back(msToFrame(window_, [&] {
-                QMetaObject::invokeMethod(
-                    pageStack(), "pushPage", Q_ARG(QVariant, QVariant::fromValue(&empty)),
-                    Q_ARG(QVariant, QStringLiteral("Empty")), Q_ARG(QVariant, QVariant()));
-            }));
-            waitIdle();
-            closePage();
-        }
-        print("ref_empty_page_ms", median(references));
+        print("ref_empty_page_ms", emptyPageMs(kOpenings));
 
-        measureOpenings(menu, kCurrencyTile, "open_currency_first_ms", "open_currency_ms");
-        measureOpenings(menu, kGstTile, "open_gst_first_ms", "open_gst_ms");
+        // Each opening makes a fresh page and controller; the first also compiles.
+        printOpenings(
+            kOpenings, [&] { open(menu, kCurrencyTile); }, "open_currency_first_ms",
+            "open_currency_ms");
+        printOpenings(
+            kOpenings, [&] { open(menu, kGstTile); }, "open_gst_first_ms", "open_gst_ms");
         measureCurrencyPage(menu);
         measureGstPage(menu);
         QCoreApplication::exit(0);
     }
 
-    // Memory as the program uses it: frames come from the render loop alone.
     void openAndClose(QQuickItem* menu, int times) {
         for (int i = 0; i < times; ++i) {
             open(menu, i % 2 == 0 ? kCurrencyTile : kGstTile);
@@ -260,7 +166,7 @@ private:
         settle(500);
     }
 
-    void runMemory() {
+    void runMemory() override {
         settle(1000);
         QQuickItem* menu = showMenu();
         settle(500);
@@ -271,10 +177,6 @@ private:
         print("after_120_openings_rss_anon_mib", rssAnonMiB());
         QCoreApplication::exit(0);
     }
-
-    QQuickWindow& window_;
-    QQmlEngine& engine_;
-    bool memoryOnly_;
 };
 
 }  // namespace

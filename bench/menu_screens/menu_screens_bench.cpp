@@ -18,36 +18,25 @@
 // usage: menu_screens_bench [samples]   (default 5)
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QProcess>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/core/controller_factory.h"
-#include "app/core/host_services.h"
-#include "app/main/app_entry.h"
 #include "app/view/navbar/nav_bar_controller.h"
 #include "support/frame_probe.h"
 #include "support/sample_runs.h"
+#include "support/screen_probe.h"
 
 namespace {
 
-using numbrix::bench::findItem;
 using numbrix::bench::Medians;
-using numbrix::bench::screenBenchMain;
 using numbrix::bench::rssAnonMiB;
+using numbrix::bench::screenBenchMain;
 using numbrix::bench::settle;
 
 constexpr int kMenuTab = 1;
@@ -56,74 +45,30 @@ constexpr int kLongInputDigits = 1000;
 constexpr int kHugeInputDigits = 10000;
 const char* const kTools[] = {"Area",          "BMI",   "Data",        "Discount", "Length", "Mass",
                               "Number System", "Speed", "Temperature", "Time",     "Volume"};
+constexpr int kLengthTool = 4;
+
+// The figure of a tool's opening: "open_Number_System_ms" and so on.
+std::string openFigure(const char* tool) {
+    std::string name = std::string("open_") + tool + "_ms";
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
 
 // One sample, in this process: prints "name value" lines.
-class Probe final : public numbrix::WindowControl {
+class Probe final : public numbrix::bench::ScreenProbe {
 public:
-    Probe(QQuickWindow& window, QQmlEngine& engine, bool memoryOnly)
-        : window_(window), engine_(engine), memoryOnly_(memoryOnly) {}
-
-    void setWindowTitle(const QString&) override {}
-    void setWindowMinimumSize(double, double) override {}
-    void startupFailed(const QString& message) override {
-        std::fprintf(stderr, "start-up failed: %s\n", qPrintable(message));
-        QCoreApplication::exit(1);
-    }
-    void revealWindow() override {
-        window_.show();
-        QTimer::singleShot(0, &window_, [this] { run(); });
-    }
+    using ScreenProbe::ScreenProbe;
 
 private:
-    template <class Action>
-    double msToFrame(Action action) {
-        return numbrix::bench::msToFrame(window_, action);
-    }
-
-    void print(const char* name, double value) {
-        std::printf("%s %.4f\n", name, value);
-        std::fflush(stdout);
-    }
-
-    // The frame's page stack (MyApp.pages).
-    QQuickItem* pageStack() {
-        for (QQuickItem* child : window_.contentItem()->childItems()) {
-            if (const QVariant pages = child->property("pages"); pages.isValid()) {
-                return qvariant_cast<QQuickItem*>(pages);
-            }
-        }
-        qFatal("no page stack");
-    }
-
-    void waitIdle() {
-        QQuickItem* stack = pageStack();
-        while (stack->property("busy").toBool()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        settle(50);
-    }
-
-    void closePage() {
-        QMetaObject::invokeMethod(pageStack(), "popPage");
-        waitIdle();
-    }
-
-    numbrix::NavBarController* navigation() {
-        return qobject_cast<numbrix::NavBarController*>(numbrix::obtainController(
-            QStringLiteral("NavBarController"), numbrix::ControllerRegistry::instance()));
-    }
-
-    // Memory as the program uses it: frames come from the render loop alone
-    // (a grabbed image would stay in the heap and be counted).
-    void runMemory() {
+    void runMemory() override {
         settle(1000);
         print("settled_rss_anon_mib", rssAnonMiB());
         navigation()->changePage(kMenuTab);
         settle(1500);
         print("menu_rss_anon_mib", rssAnonMiB());
-        QQuickItem* menu = findItem(window_.contentItem(), QStringLiteral("menuScreen"));
+        QQuickItem* menu = namedItem(QStringLiteral("menuScreen"));
         for (int at = 0; at < static_cast<int>(std::size(kTools)); ++at) {
-            QMetaObject::invokeMethod(menu, "open", Q_ARG(QVariant, at));
+            open(menu, at);
             waitIdle();
             settle(200);
             closePage();
@@ -133,44 +78,27 @@ private:
         QCoreApplication::exit(0);
     }
 
-    void run() {
-        if (memoryOnly_) {
-            runMemory();
-            return;
-        }
-        window_.grabWindow();
+    void run() override {
+        window().grabWindow();
         settle(1000);
-        auto* navigation = qobject_cast<numbrix::NavBarController*>(numbrix::obtainController(
-            QStringLiteral("NavBarController"), numbrix::ControllerRegistry::instance()));
+        numbrix::NavBarController* tabs = navigation();
 
         // Reference: a tab whose screen exists already.
-        navigation->changePage(2);
-        window_.grabWindow();
-        print("ref_built_tab_ms", msToFrame([&] { navigation->changePage(0); }));
-        print("menu_first_showing_ms", msToFrame([&] { navigation->changePage(kMenuTab); }));
+        tabs->changePage(2);
+        window().grabWindow();
+        print("ref_built_tab_ms", frameMs([&] { tabs->changePage(0); }));
+        // Not showTab: the menu's first showing is the figure itself.
+        print("menu_first_showing_ms", frameMs([&] { tabs->changePage(kMenuTab); }));
         // The screens' components load in the background after that frame.
         settle(1500);
 
-        QQuickItem* menu = findItem(window_.contentItem(), QStringLiteral("menuScreen"));
-        QQmlComponent empty(&engine_);
-        empty.setData("import Numbrix\nToolPage { title: \"Empty\" }", QUrl());
-        print("ref_empty_page_ms", msToFrame([&] {
-                  QMetaObject::invokeMethod(
-                      pageStack(), "pushPage", Q_ARG(QVariant, QVariant::fromValue(&empty)),
-                      Q_ARG(QVariant, QStringLiteral("Empty")), Q_ARG(QVariant, QVariant()));
-              }));
-        waitIdle();
-        closePage();
+        QQuickItem* menu = namedItem(QStringLiteral("menuScreen"));
+        print("ref_empty_page_ms", emptyPageMs(1));
 
         int index = 0;
         for (const char* tool : kTools) {
-            std::string name = std::string("open_") + tool + "_ms";
-            std::replace(name.begin(), name.end(), ' ', '_');
             const int at = index++;
-            print(name.c_str(),
-                  msToFrame([&] { QMetaObject::invokeMethod(menu, "open", Q_ARG(QVariant, at)); }));
-            waitIdle();
-            closePage();
+            print(openFigure(tool), openingsMs(1, [&] { open(menu, at); }).front());
         }
 
         measureLongInputKey(menu, kLongInputDigits, "long_input");
@@ -188,11 +116,11 @@ private:
             QMetaObject::invokeMethod(length, "addNumber",
                                       Q_ARG(QString, QString::number(1 + i % 9)));
         }
-        QMetaObject::invokeMethod(menu, "open", Q_ARG(QVariant, 4));
+        open(menu, kLengthTool);
         waitIdle();
         // The keys must reach the page's keyboard listener, or this measures nothing.
         QKeyEvent probeKey(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
-        QCoreApplication::sendEvent(&window_, &probeKey);
+        QCoreApplication::sendEvent(&window(), &probeKey);
         if (length->property("input").toString().size() != digits + 1) {
             qFatal("the key did not reach the Length screen");
         }
@@ -202,17 +130,12 @@ private:
         for (int i = 0; i < kPresses; ++i) {
             for (const auto& [key, text] : {std::pair{Qt::Key_5, QStringLiteral("5")},
                                             std::pair{Qt::Key_Backspace, QString()}}) {
-                frames.push_back(msToFrame([&] {
-                    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-                    QCoreApplication::sendEvent(&window_, &press);
-                    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-                    QCoreApplication::sendEvent(&window_, &release);
-                }));
+                frames.push_back(frameMs([&] { pressKey(key, text); }));
             }
         }
         std::sort(frames.begin(), frames.end());
-        print((prefix + "_key_ms").c_str(), frames[frames.size() / 2]);
-        print((prefix + "_key_slowest_ms").c_str(), frames.back());
+        print(prefix + "_key_ms", frames[frames.size() / 2]);
+        print(prefix + "_key_slowest_ms", frames.back());
 
         QElapsedTimer timer;
         timer.start();
@@ -220,14 +143,10 @@ private:
             QMetaObject::invokeMethod(length, "addNumber", Q_ARG(QString, QStringLiteral("5")));
             QMetaObject::invokeMethod(length, "backspace");
         }
-        print(("ref_" + prefix + "_controller_ms").c_str(),
+        print("ref_" + prefix + "_controller_ms",
               static_cast<double>(timer.nsecsElapsed()) / 1e6 / (2 * kPresses));
         closePage();
     }
-
-    QQuickWindow& window_;
-    QQmlEngine& engine_;
-    bool memoryOnly_;
 };
 
 }  // namespace
@@ -239,9 +158,7 @@ int main(int argc, char** argv) {
                     m["menu_first_showing_ms"] / 50.0);
         double slowestOpen = 0;
         for (const char* tool : kTools) {
-            std::string name = std::string("open_") + tool + "_ms";
-            std::replace(name.begin(), name.end(), ' ', '_');
-            slowestOpen = std::max(slowestOpen, m[name]);
+            slowestOpen = std::max(slowestOpen, m[openFigure(tool)]);
         }
         std::printf("slowest tool page / empty page          %6.2f  (goal 50 ms: %.2f of it)\n",
                     slowestOpen / m["ref_empty_page_ms"], slowestOpen / 50.0);

@@ -15,33 +15,34 @@
 // images); the figures are medians.
 //
 // usage: settings_pages_bench [samples]   (default 3)
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
-#include "app/core/controller_factory.h"
 #include "app/core/host_services.h"
-#include "app/view/navbar/nav_bar_controller.h"
 #include "app/view/settings/legal_page_session.h"
 #include "host/host_web_view.h"
 #include "support/frame_probe.h"
 #include "support/sample_runs.h"
+#include "support/screen_probe.h"
 
 namespace {
 
 using numbrix::LegalPageSession;
-using numbrix::bench::findItem;
 using numbrix::bench::median;
 using numbrix::bench::Medians;
-using numbrix::bench::msToFrame;
 using numbrix::bench::rssAnonMiB;
 using numbrix::bench::screenBenchMain;
 using numbrix::bench::settle;
@@ -63,10 +64,10 @@ public:
     bool launchUrl(const QUrl&) override { return false; }
 };
 
-class Probe final : public numbrix::WindowControl {
+class Probe final : public numbrix::bench::ScreenProbe {
 public:
     Probe(QQuickWindow& window, QQmlEngine& engine, bool memoryOnly)
-        : window_(window), engine_(engine), memoryOnly_(memoryOnly), webView_(engine) {}
+        : ScreenProbe(window, engine, memoryOnly), webView_(engine) {}
 
     // The host's real web view service; no browser.
     void addServices(numbrix::HostServices& services) {
@@ -74,65 +75,8 @@ public:
         services.webView = &webView_;
     }
 
-    void setWindowTitle(const QString&) override {}
-    void setWindowMinimumSize(double, double) override {}
-    void startupFailed(const QString& message) override {
-        std::fprintf(stderr, "start-up failed: %s\n", qPrintable(message));
-        QCoreApplication::exit(1);
-    }
-    void revealWindow() override {
-        window_.show();
-        QTimer::singleShot(0, &window_, [this] { memoryOnly_ ? runMemory() : run(); });
-    }
-
 private:
-    void print(const char* name, double value) {
-        std::printf("%s %.4f\n", name, value);
-        std::fflush(stdout);
-    }
-
-    QQuickItem* pageStack() {
-        for (QQuickItem* child : window_.contentItem()->childItems()) {
-            if (const QVariant pages = child->property("pages"); pages.isValid()) {
-                return qvariant_cast<QQuickItem*>(pages);
-            }
-        }
-        qFatal("no page stack");
-    }
-
-    QQuickItem* currentPage() {
-        return qvariant_cast<QQuickItem*>(pageStack()->property("currentItem"));
-    }
-
-    void waitIdle() {
-        QQuickItem* stack = pageStack();
-        while (stack->property("busy").toBool()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        settle(50);
-    }
-
-    void closePage() {
-        QMetaObject::invokeMethod(pageStack(), "popPage");
-        waitIdle();
-    }
-
-    QQuickItem* showSettings() {
-        auto* navigation = qobject_cast<numbrix::NavBarController*>(numbrix::obtainController(
-            QStringLiteral("NavBarController"), numbrix::ControllerRegistry::instance()));
-        navigation->changePage(kSettingsTab);
-        window_.grabWindow();
-        settle(300);
-        QQuickItem* settings = findItem(window_.contentItem(), QStringLiteral("settingsView"));
-        if (settings == nullptr) {
-            qFatal("no settings view");
-        }
-        return settings;
-    }
-
-    void open(QQuickItem* settings, int entry) {
-        QMetaObject::invokeMethod(settings, "open", Q_ARG(QVariant, entry));
-    }
+    QQuickItem* showSettings() { return showTab(kSettingsTab, QStringLiteral("settingsView")); }
 
     // Runs the event loop until the legal page on top reports its page
     // loaded; false when it failed or took longer than a minute.
@@ -155,15 +99,10 @@ private:
     }
 
     void measureInfoPage(QQuickItem* settings, const InfoPage& page) {
-        std::vector<double> times;
-        for (int i = 0; i < kOpenings; ++i) {
-            times.push_back(msToFrame(window_, [&] { open(settings, page.entry); }));
-            waitIdle();
-            closePage();
-        }
-        print((std::string("open_") + page.name + "_first_ms").c_str(), times.front());
-        times.erase(times.begin());
-        print((std::string("open_") + page.name + "_ms").c_str(), median(times));
+        printOpenings(
+            kOpenings, [&] { open(settings, page.entry); },
+            std::string("open_") + page.name + "_first_ms",
+            std::string("open_") + page.name + "_ms");
     }
 
     void measureLegalPage(QQuickItem* settings) {
@@ -172,7 +111,7 @@ private:
         for (int i = 0; i < kLegalOpenings; ++i) {
             QElapsedTimer sinceTap;
             sinceTap.start();
-            frames.push_back(msToFrame(window_, [&] { open(settings, kPrivacyEntry); }));
+            frames.push_back(frameMs([&] { open(settings, kPrivacyEntry); }));
             if (!waitLoaded()) {
                 qFatal("the local page did not load");
             }
@@ -188,24 +127,12 @@ private:
         print("legal_loaded_ms", median(loads));
     }
 
-    void run() {
-        window_.grabWindow();
+    void run() override {
+        window().grabWindow();
         settle(1000);
         QQuickItem* settings = showSettings();
 
-        QQmlComponent empty(&engine_);
-        empty.setData("import Numbrix\nToolPage { title: \"Empty\" }", QUrl());
-        std::vector<double> references;
-        for (int i = 0; i < kOpenings; ++i) {
-            references.push_back(msToFrame(window_, [&] {
-                QMetaObject::invokeMethod(
-                    pageStack(), "pushPage", Q_ARG(QVariant, QVariant::fromValue(&empty)),
-                    Q_ARG(QVariant, QStringLiteral("Empty")), Q_ARG(QVariant, QVariant()));
-            }));
-            waitIdle();
-            closePage();
-        }
-        print("ref_empty_page_ms", median(references));
+        print("ref_empty_page_ms", emptyPageMs(kOpenings));
 
         for (const InfoPage& page : kInfoPages) {
             measureInfoPage(settings, page);
@@ -214,7 +141,6 @@ private:
         QCoreApplication::exit(0);
     }
 
-    // Memory as the program uses it: frames come from the render loop alone.
     void openLegalPages(QQuickItem* settings, int times) {
         for (int i = 0; i < times; ++i) {
             open(settings, kPrivacyEntry);
@@ -239,7 +165,7 @@ private:
         settle(500);
     }
 
-    void runMemory() {
+    void runMemory() override {
         settle(1000);
         QQuickItem* settings = showSettings();
         settle(500);
@@ -259,9 +185,6 @@ private:
         QCoreApplication::exit(0);
     }
 
-    QQuickWindow& window_;
-    QQmlEngine& engine_;
-    bool memoryOnly_;
     NoBrowser noBrowser_;
     numbrix::host::HostWebView webView_;
 };
