@@ -3,7 +3,6 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -12,23 +11,11 @@
 #include <X11/keysym.h>
 
 #include "private_desktop.h"
+#include "support/rss_anon.h"
 #include "x11_window_watch.h"
 
 namespace numbrix::bench {
 namespace {
-
-double rssAnonMiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("RssAnon:")) {
-            return line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-    }
-    return 0;
-}
 
 void end(QProcess& process) {
     process.terminate();

@@ -6,7 +6,6 @@
 // object name, private memory, medians.
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -15,21 +14,9 @@
 #include <cstdio>
 #include <vector>
 
-namespace numbrix::bench {
+#include "support/rss_anon.h"
 
-// Private anonymous memory of this process (RssAnon), in MiB.
-inline double rssAnonMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("RssAnon:")) {
-            return line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-    }
-    return 0;
-}
+namespace numbrix::bench {
 
 // Runs the event loop for `ms` milliseconds.
 inline void settle(int ms) {

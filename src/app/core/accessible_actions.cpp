@@ -20,8 +20,8 @@ bool AccessibleActions::allowed(QQuickItem* control) const {
 }
 
 void AccessibleActions::readBefore(QQuickItem* item, QQuickItem* before) const {
-    if (item == nullptr || before == nullptr || item == before ||
-        item->parentItem() == nullptr || item->parentItem() != before->parentItem()) {
+    if (item == nullptr || before == nullptr || item == before || item->parentItem() == nullptr ||
+        item->parentItem() != before->parentItem()) {
         return;
     }
     item->stackBefore(before);

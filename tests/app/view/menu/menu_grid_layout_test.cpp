@@ -1,29 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "app/view/menu/menu_grid_layout.h"
 
 namespace numbrix {
 namespace {
 
-// Each breakpoint of the page's width and its neighbour below; the window is
-// as wide as the page here (the narrow layout).
-TEST(MenuGridLayout, FollowsThePageWidth) {
-    const struct {
-        double width;
-        int columns;
-        bool compact;
-        double tileRatio;
-        double topMargin;
-    } cases[] = {
-        {320, 2, true, 0.92, 80},  {359, 2, true, 0.92, 80},  {360, 3, true, 0.92, 80},
-        {419, 3, true, 0.92, 80},  {420, 3, false, 1.03, 80}, {639, 3, false, 1.03, 80},
-        {640, 4, false, 1.03, 80}, {649, 4, false, 1.03, 80}, {650, 4, false, 1.03, 20},
-        {979, 4, false, 1.03, 20}, {980, 5, false, 1.03, 20}, {1920, 5, false, 1.03, 20},
-    };
-    for (const auto& c : cases) {
+// One breakpoint case: the page's width and the layout expected there.
+struct WidthCase {
+    double width;
+    int columns;
+    bool compact;
+    double tileRatio;
+    double topMargin;
+};
+
+// Runs `layoutOf(width, width)` (the window as wide as the page: the narrow
+// layout) for each case; gaps and margins are the same at every width.
+template <std::size_t N>
+void expectLayouts(MenuGridLayout (*layoutOf)(double, double), const WidthCase (&cases)[N]) {
+    for (const WidthCase& c : cases) {
         SCOPED_TRACE(c.width);
-        const MenuGridLayout layout = menuGridLayout(c.width, c.width);
+        const MenuGridLayout layout = layoutOf(c.width, c.width);
         EXPECT_EQ(layout.columns, c.columns);
         EXPECT_EQ(layout.compact, c.compact);
         EXPECT_DOUBLE_EQ(layout.tileRatio, c.tileRatio);
@@ -34,30 +34,25 @@ TEST(MenuGridLayout, FollowsThePageWidth) {
     }
 }
 
+// Each breakpoint of the page's width and its neighbour below.
+TEST(MenuGridLayout, FollowsThePageWidth) {
+    const WidthCase cases[] = {
+        {320, 2, true, 0.92, 80},  {359, 2, true, 0.92, 80},  {360, 3, true, 0.92, 80},
+        {419, 3, true, 0.92, 80},  {420, 3, false, 1.03, 80}, {639, 3, false, 1.03, 80},
+        {640, 4, false, 1.03, 80}, {649, 4, false, 1.03, 80}, {650, 4, false, 1.03, 20},
+        {979, 4, false, 1.03, 20}, {980, 5, false, 1.03, 20}, {1920, 5, false, 1.03, 20},
+    };
+    expectLayouts(menuGridLayout, cases);
+}
+
 TEST(FinanceMenuGridLayout, FollowsThePageWidth) {
-    const struct {
-        double width;
-        int columns;
-        bool compact;
-        double tileRatio;
-        double topMargin;
-    } cases[] = {
+    const WidthCase cases[] = {
         {300, 1, true, 1.02, 80},  {359, 1, true, 1.02, 80},   {360, 2, true, 1.02, 80},
         {419, 2, true, 1.02, 80},  {420, 2, false, 1.12, 80},  {649, 2, false, 1.12, 80},
         {650, 2, false, 1.12, 20}, {759, 2, false, 1.12, 20},  {760, 3, false, 1.12, 20},
         {980, 3, false, 1.12, 20}, {1920, 3, false, 1.12, 20},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.width);
-        const MenuGridLayout layout = financeMenuGridLayout(c.width, c.width);
-        EXPECT_EQ(layout.columns, c.columns);
-        EXPECT_EQ(layout.compact, c.compact);
-        EXPECT_DOUBLE_EQ(layout.tileRatio, c.tileRatio);
-        EXPECT_DOUBLE_EQ(layout.topMargin, c.topMargin);
-        EXPECT_DOUBLE_EQ(layout.gap, 14);
-        EXPECT_DOUBLE_EQ(layout.sideMargin, 20);
-        EXPECT_DOUBLE_EQ(layout.bottomMargin, 20);
-    }
+    expectLayouts(financeMenuGridLayout, cases);
 }
 
 // On a wide window the page is the shell's 500-pixel column: the grid follows
