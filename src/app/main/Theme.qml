@@ -15,7 +15,6 @@ QtObject {
     readonly property int appBarTitleSize: 24
 
     // Navigation shell. The rail's selected pill is the seed's hue, pale.
-    readonly property int wideLayoutMinWidth: 650
     readonly property int contentMaxWidth: 500
     readonly property int pageAnimationDuration: 300
     readonly property color railLabel: "#757575"

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "app/view/navbar/shell_layouts.h"
+
 namespace numbrix {
 namespace {
 
@@ -31,23 +33,34 @@ void FrameLoader::startCompiling() {
                                              QQmlComponent::Asynchronous);
     firstScreen_ = std::make_unique<QQmlComponent>(
         &engine_, QUrl(QString::fromLatin1(kFirstScreenUrl)), QQmlComponent::Asynchronous);
+    // The window has its size before it is shown; the shell loads the layout
+    // for it once laid out.
+    firstLayout_ = std::make_unique<QQmlComponent>(
+        &engine_,
+        QUrl(QString::fromLatin1(shellLayoutUrl(window_ != nullptr ? window_->width() : 0))),
+        QQmlComponent::Asynchronous);
 }
 
 void FrameLoader::show(Shown shown) {
     startCompiling();
     shown_ = std::move(shown);
-    if (frame_->isLoading()) {
-        connect(frame_.get(), &QQmlComponent::statusChanged, this, &FrameLoader::buildWhenReady);
-        return;
+    // The shell builds its layout and the first screen from the type cache
+    // while the first frame is made, so the frame waits for all three.
+    for (QQmlComponent* component : {frame_.get(), firstScreen_.get(), firstLayout_.get()}) {
+        if (component->isLoading()) {
+            connect(component, &QQmlComponent::statusChanged, this, &FrameLoader::buildWhenReady);
+        }
     }
     buildWhenReady();
 }
 
 void FrameLoader::buildWhenReady() {
-    if (frame_->isLoading() || !shown_) {
+    if (frame_->isLoading() || firstScreen_->isLoading() || firstLayout_->isLoading() || !shown_) {
         return;
     }
-    disconnect(frame_.get(), nullptr, this, nullptr);
+    for (QQmlComponent* component : {frame_.get(), firstScreen_.get(), firstLayout_.get()}) {
+        disconnect(component, nullptr, this, nullptr);
+    }
     const QString failure = build();
     std::exchange(shown_, nullptr)(failure);
 }

@@ -29,7 +29,8 @@ public:
     FrameLoader(QQmlEngine& engine, QQuickWindow& window, QObject* parent = nullptr);
     ~FrameLoader() override;
 
-    // Starts compiling the frame and the first screen it shows.
+    // Starts compiling the frame, the shell's layout for the window's width
+    // and the first screen it shows.
     void startCompiling();
     // Builds the frame inside the window once it is compiled, then calls
     // `shown` with an empty text, or with what went wrong.
@@ -43,9 +44,11 @@ private:
     QQmlEngine& engine_;
     QPointer<QQuickWindow> window_;
     std::unique_ptr<QQmlComponent> frame_;
-    // Kept so the first calculator screen, built when the shell is laid out,
-    // is compiled with the frame and stays in the engine's type cache.
+    // Kept so the first calculator screen and the shell's layout, built when
+    // the shell is laid out, are compiled with the frame and stay in the
+    // engine's type cache.
     std::unique_ptr<QQmlComponent> firstScreen_;
+    std::unique_ptr<QQmlComponent> firstLayout_;
     Shown shown_;
 };
 

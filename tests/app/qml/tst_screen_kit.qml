@@ -140,7 +140,9 @@ Item {
             compare(digit.Accessible.name, "seven")
             const clear = findChild(keypad, "key:AC")
             verify(Qt.colorEqual(findChild(clear, "keyText").color, "#FF9800"))
-            verify(Qt.colorEqual(findChild(clear, "keyCircle").color, "#1A9E9E9E"))
+            // A side key is a rounded box; its disc draws nothing.
+            verify(Qt.colorEqual(findChild(clear, "keyBox").color, "#1A9E9E9E"))
+            verify(Qt.colorEqual(findChild(clear, "keyCircle").color, "transparent"))
             compare(findChild(keypad, "key:⌫").Accessible.name, "backspace")
         }
 

@@ -86,14 +86,24 @@ Item {
         id: ground
         anchors.fill: parent
 
-        Rectangle {
+        // A round ground is a Disc, which shares its image with every key
+        // of its colour and size; a box is a Rectangle. The one not used is
+        // transparent, which gives it nothing to draw.
+        Disc {
             objectName: "keyCircle"
             anchors.centerIn: parent
             width: key.groundWidth
             height: key.groundHeight
+            color: key.round ? key.circleColor : "transparent"
+        }
+
+        Rectangle {
+            objectName: "keyBox"
+            anchors.centerIn: parent
+            width: key.groundWidth
+            height: key.groundHeight
             radius: key.groundRadius
-            color: key.circleColor
-            Behavior on color { ColorAnimation { duration: Theme.rippleDuration } }
+            color: key.round ? "transparent" : key.circleColor
         }
     }
 

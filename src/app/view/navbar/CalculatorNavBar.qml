@@ -10,7 +10,6 @@ FocusScope {
     id: shell
 
     readonly property NavBarController controller: Controllers.get("NavBarController")
-    readonly property bool wide: width >= Theme.wideLayoutMinWidth
 
     // Typing drives the calculator the calculator tab shows.
     CalculatorKeyHandler { focusNode: shell }
@@ -20,25 +19,16 @@ FocusScope {
         color: Theme.background
     }
 
+    // The layout for the shell's width, by file: only the layout in use is
+    // compiled, and the frame loader has compiled it with the frame. The
+    // layouts obtain the navigation controller themselves.
     Loader {
         id: layout
         objectName: "shellLayout"
         anchors.fill: parent
         // Nothing until the shell has its width: a layout built at width 0
         // would be the narrow one, thrown away a moment later.
-        sourceComponent: shell.width <= 0 ? null : shell.wide ? wideLayout : narrowLayout
-    }
-
-    // The layouts obtain the navigation controller themselves: a Loader's
-    // component may not reach ids outside it (see docs/architecture.md).
-    Component {
-        id: wideLayout
-        WideNavLayout {}
-    }
-
-    Component {
-        id: narrowLayout
-        NarrowNavLayout {}
+        source: shell.width <= 0 ? "" : ScreenLayout.shellLayout(shell.width)
     }
 
     Component.onCompleted: shell.forceActiveFocus()

@@ -5,8 +5,17 @@
 #include "app/view/menu/bmi/bmi_keypad.h"
 #include "app/view/menu/number/number_keypad.h"
 #include "app/view/menu/temperature/temp_keypad.h"
+#include "app/view/navbar/shell_layouts.h"
 
 namespace numbrix {
+
+double ScreenLayout::wideShellMinWidth() const {
+    return kWideShellMinWidth;
+}
+
+QString ScreenLayout::shellLayout(double width) const {
+    return QString::fromLatin1(shellLayoutUrl(width));
+}
 
 SideKeypadLayout ScreenLayout::commonKeypad(double width, double height, double windowWidth) const {
     return sideKeypadLayout(width, height, windowWidth, kCommonKeypadRules);

@@ -16,9 +16,15 @@ class ScreenLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The narrowest shell that shows the rail (see shell_layouts.h).
+    Q_PROPERTY(double wideShellMinWidth READ wideShellMinWidth CONSTANT)
 
 public:
     using QObject::QObject;
+
+    double wideShellMinWidth() const;
+    // The shell's layout file for its width.
+    Q_INVOKABLE QString shellLayout(double width) const;
 
     Q_INVOKABLE numbrix::SideKeypadLayout commonKeypad(double width, double height,
                                                        double windowWidth) const;
@@ -33,8 +39,7 @@ public:
     Q_INVOKABLE double currencyKeypadHeight(double bodyHeight) const;
 
     Q_INVOKABLE numbrix::MenuGridLayout menuGrid(double pageWidth, double windowWidth) const;
-    Q_INVOKABLE numbrix::MenuGridLayout financeMenuGrid(double pageWidth,
-                                                        double windowWidth) const;
+    Q_INVOKABLE numbrix::MenuGridLayout financeMenuGrid(double pageWidth, double windowWidth) const;
     Q_INVOKABLE double menuTopMargin(double windowWidth) const;
     Q_INVOKABLE numbrix::MenuTileSizes menuTile(bool compact) const;
 };

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "app/main/disc.h"
+
+#include <QCache>
+#include <QMutex>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <cmath>
+
+namespace numbrix {
+namespace {
+
+// Keeps a careless binding from asking for a gigantic image.
+constexpr int kMaxSide = 2048;
+
+// Painted discs by colour and side. Images are shared, not copied; the render
+// threads of several windows may ask at once.
+struct DiscCache {
+    QMutex mutex;
+    QCache<quint64, QImage> images{2 * 1024 * 1024};  // cost: bytes
+};
+
+DiscCache& discCache() {
+    static DiscCache cache;
+    return cache;
+}
+
+}  // namespace
+
+Disc::Disc(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+void Disc::setColor(const QColor& color) {
+    if (color != color_) {
+        color_ = color;
+        emit colorChanged();
+        update();
+    }
+}
+
+QImage Disc::imageFor(const QColor& color, int side) {
+    if (side <= 0 || side > kMaxSide) {
+        return {};
+    }
+    const quint64 key = (quint64{color.rgba()} << 32) | static_cast<quint32>(side);
+    DiscCache& cache = discCache();
+    {
+        QMutexLocker lock(&cache.mutex);
+        if (const QImage* cached = cache.images.object(key)) {
+            return *cached;
+        }
+    }
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(QRectF(0, 0, side, side));
+    }
+    QMutexLocker lock(&cache.mutex);
+    cache.images.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
+    return image;
+}
+
+void Disc::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        update();
+    }
+}
+
+QSGNode* Disc::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    const qreal diameter = std::min(width(), height());
+    if (diameter <= 0 || color_.alpha() == 0 || window() == nullptr) {
+        delete node;
+        return nullptr;
+    }
+    const qreal scale = window()->effectiveDevicePixelRatio();
+    const int side = static_cast<int>(std::ceil(std::min<qreal>(diameter * scale, kMaxSide)));
+    if (node == nullptr) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        paintedSide_ = 0;
+    }
+    if (side != paintedSide_ || color_.rgba() != paintedColor_) {
+        // The node owns its texture and frees the previous one.
+        node->setTexture(window()->createTextureFromImage(imageFor(color_, side)));
+        paintedSide_ = side;
+        paintedColor_ = color_.rgba();
+    }
+    node->setRect(QRectF((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter));
+    node->setFiltering(QSGTexture::Linear);
+    return node;
+}
+
+}  // namespace numbrix
