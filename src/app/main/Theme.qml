@@ -24,7 +24,10 @@ QtObject {
     // and the hover tint of a rail destination.
     readonly property color surface: "white"
     readonly property color railShadow: Qt.rgba(0, 0, 0, 0.08)
-    readonly property color railEdge: Qt.rgba(0, 0, 0, 0.05)
+    // The rail's edge is 5 % black on the white rail, given as the opaque
+    // colour that makes: the software renderer blends a translucent fill as
+    // tall as the window on a pool of threads it starts for it.
+    readonly property color railEdge: "#F2F2F2"
     readonly property color hoverTint: Qt.rgba(0, 0, 0, 0.05)
     readonly property color tabBarShadow: Qt.rgba(0, 0, 0, 0.09)
     readonly property color tabBarBorder: Qt.rgba(0, 0, 0, 0.06)

@@ -94,7 +94,10 @@ QSGNode* Disc::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         paintedSide_ = side;
         paintedColor_ = color_.rgba();
     }
-    node->setRect(QRectF((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter));
+    // Drawn at the image's own size, centred: a scaled image would be
+    // resampled at every frame.
+    const qreal drawn = side / scale;
+    node->setRect(QRectF((width() - drawn) / 2, (height() - drawn) / 2, drawn, drawn));
     node->setFiltering(QSGTexture::Linear);
     return node;
 }
