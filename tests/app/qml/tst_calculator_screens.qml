@@ -316,7 +316,7 @@ Item {
             compare(text.font.family, "Poppins")
             verify(Qt.colorEqual(text.color, data.color), "text colour " + text.color)
             verify(Qt.colorEqual(findChild(k, "keyCircle").color, data.circle))
-            verify(Qt.colorEqual(findChild(k, "keyBox").color, "transparent"), "a round key has no box")
+            compare(findChild(k, "keyBox"), null, "a round key has no box")
             compare(k.Accessible.name, data.name)
         }
 

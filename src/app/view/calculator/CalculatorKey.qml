@@ -52,14 +52,25 @@ Item {
             key.clicked()
     }
 
-    // Built when first needed (see pressed and iconSource below).
+    // Parts only some keys need, each built from its file when first
+    // needed, so a key of the common kind is four items: the press area, the
+    // ground, the text and, after its first press, the ripple.
     property Item builtRipple: null
     property Item builtIcon: null
+    property Item builtBox: null
+
+    function build(file) {
+        const component = Qt.createComponent(file)
+        const part = component.createObject(key, { key: key })
+        if (!part)
+            console.warn("cannot build", file, component.errorString())
+        return part
+    }
 
     function showIcon() {
         const wanted = String(iconSource) !== ""
         if (wanted && !builtIcon) {
-            builtIcon = iconComponent.createObject(key)
+            builtIcon = build("KeyIcon.qml")
         } else if (!wanted && builtIcon) {
             builtIcon.destroy()
             builtIcon = null
@@ -71,10 +82,23 @@ Item {
     // even while hidden.
     onPressedChanged: {
         if (pressed && !builtRipple)
-            builtRipple = rippleComponent.createObject(ground)
+            builtRipple = build("KeyRipple.qml")
     }
+    function showBox() {
+        if (!round && !builtBox) {
+            builtBox = build("KeyBox.qml")
+        } else if (round && builtBox) {
+            builtBox.destroy()
+            builtBox = null
+        }
+    }
+
     onIconSourceChanged: showIcon()
-    Component.onCompleted: showIcon()
+    onRoundChanged: showBox()
+    Component.onCompleted: {
+        showBox()
+        showIcon()
+    }
 
     MouseArea {
         id: pointer
@@ -82,33 +106,20 @@ Item {
         onClicked: key.clicked()
     }
 
-    Item {
-        id: ground
-        anchors.fill: parent
-
-        // A round ground is a Disc, which shares its image with every key
-        // of its colour and size; a box is a Rectangle. The one not used is
-        // transparent, which gives it nothing to draw.
-        Disc {
-            objectName: "keyCircle"
-            anchors.centerIn: parent
-            width: key.groundWidth
-            height: key.groundHeight
-            color: key.round ? key.circleColor : "transparent"
-        }
-
-        Rectangle {
-            objectName: "keyBox"
-            anchors.centerIn: parent
-            width: key.groundWidth
-            height: key.groundHeight
-            radius: key.groundRadius
-            color: key.round ? "transparent" : key.circleColor
-        }
+    // A round ground is a Disc, which shares its image with every key of its
+    // colour and size; a box (KeyBox) is a rounded Rectangle.
+    Disc {
+        objectName: "keyCircle"
+        anchors.centerIn: parent
+        width: key.groundWidth
+        height: key.groundHeight
+        color: key.round ? key.circleColor : "transparent"
     }
 
+    // Above the ground and the ripple.
     Text {
         objectName: "keyText"
+        z: 1
         anchors.centerIn: parent
         visible: String(key.iconSource) === ""
         text: key.shownText
@@ -116,55 +127,5 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: key.textSize
         font.weight: key.textWeight
-    }
-
-    Component {
-        id: rippleComponent
-
-        // Highlight while held, and a splash that grows from the centre.
-        Item {
-            id: rippleItem
-            // False until built, so the first press animates too.
-            property bool held: false
-
-            anchors.fill: parent
-            Component.onCompleted: held = Qt.binding(() => key.pressed)
-
-            Rectangle {
-                anchors.centerIn: parent
-                width: key.groundWidth
-                height: key.groundHeight
-                radius: key.groundRadius
-                color: Theme.ripple
-                opacity: rippleItem.held ? 1 : 0
-                visible: opacity > 0
-                Behavior on opacity { NumberAnimation { duration: Theme.rippleDuration } }
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                width: rippleItem.held ? key.groundWidth : 0
-                height: key.groundWidth > 0 ? width * key.groundHeight / key.groundWidth : 0
-                radius: Math.min(key.groundRadius, width / 2, height / 2)
-                color: Theme.ripple
-                visible: width > 0
-                Behavior on width { NumberAnimation { duration: Theme.rippleDuration } }
-            }
-        }
-    }
-
-    // Most keys show text; only those with an icon build one.
-    Component {
-        id: iconComponent
-
-        TintedIcon {
-            objectName: "keyIcon"
-            anchors.centerIn: parent
-            width: key.iconSize
-            height: key.iconSize
-            sourceSize.width: key.iconSize
-            sourceSize.height: key.iconSize
-            icon: key.iconSource
-            color: key.iconColor
-        }
     }
 }
