@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Start-up of quantora against two floors on the same software scene graph,
-// all measured in this run: a bare Qt Quick window with one rectangle, and the
-// same window prepared for a web view the usual way. Each iteration starts a
-// fresh process (after one warm-up start) and ends it after measuring.
+// all measured in this run: a bare Qt Quick window with one line of text in
+// the program's font family, and the same window prepared for a web view the
+// usual way. Each start is a fresh process, ended after measuring; the
+// programs are started in turn, round after round, after one warm-up each.
 //
 // x11/...: what users see. A private Xvfb with a D-Bus session bus, the
 // program started as a user starts it and watched from outside through X
@@ -23,8 +24,6 @@
 
 #include <QString>
 
-#include <QString>
-
 #include "private_desktop.h"
 #include "startup_runs.h"
 
@@ -33,6 +32,7 @@ namespace {
 using numbrix::bench::StartSample;
 
 constexpr int kKeysPerStart = 20;
+constexpr int kRounds = 8;
 
 std::unique_ptr<numbrix::test::PrivateDesktop> desktop;
 
@@ -82,21 +82,46 @@ Figures medians(const std::vector<StartSample>& samples) {
     return f;
 }
 
+using Programs = std::vector<std::pair<std::string, QString>>;
+
+// The starts of every program on one platform, taken in rounds that start
+// each program once in turn: whatever drifts on the machine during the run
+// weighs on all of them alike, so their ratios hold.
+std::map<std::string, std::vector<StartSample>> takeRounds(const std::string& platform,
+                                                           const Programs& programs) {
+    const bool onX11 = platform == "x11";
+    auto startOnce = [&](const QString& program) {
+        return onX11 ? numbrix::bench::startOnX11(*desktop, program, kKeysPerStart)
+                     : numbrix::bench::startOffscreen(program);
+    };
+    for (const auto& [name, program] : programs) {
+        startOnce(program);  // warm-up: file caches, font caches
+    }
+    std::map<std::string, std::vector<StartSample>> samples;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const auto& [name, program] : programs) {
+            samples[name].push_back(startOnce(program));
+        }
+    }
+    return samples;
+}
+
 void measure(benchmark::State& state, const std::string& platform, const std::string& name,
-             const QString& program) {
+             const Programs& programs) {
     const bool onX11 = platform == "x11";
     if (onX11 && !desktop) {
         state.SkipWithError("no private X desktop (Xvfb, dbus-daemon) on this machine");
         return;
     }
-    auto startOnce = [&] {
-        return onX11 ? numbrix::bench::startOnX11(*desktop, program, kKeysPerStart)
-                     : numbrix::bench::startOffscreen(program);
-    };
-    startOnce();  // warm-up: file caches, font caches
+    // The first program measured on a platform takes the rounds for all.
+    static std::map<std::string, std::map<std::string, std::vector<StartSample>>> rounds;
+    if (rounds.find(platform) == rounds.end()) {
+        rounds[platform] = takeRounds(platform, programs);
+    }
+    const std::vector<StartSample>& taken = rounds[platform][name];
     std::vector<StartSample> samples;
     for (auto _ : state) {
-        const StartSample sample = startOnce();
+        const StartSample& sample = taken.at(samples.size());
         if (!sample.ok) {
             state.SkipWithError(sample.failure.toStdString().c_str());
             return;
@@ -144,7 +169,7 @@ int main(int argc, char** argv) {
         std::printf("X11 figures skipped: %s\n", qPrintable(desktop->problem()));
         desktop.reset();
     }
-    std::vector<std::pair<std::string, QString>> programs = {
+    Programs programs = {
         {"floor_bare", QStringLiteral(FLOOR_PATH)},
         {"floor_web_view", QStringLiteral(FLOOR_WEB_VIEW_PATH)},
         {"quantora", QStringLiteral(QUANTORA_PATH)},
@@ -158,13 +183,12 @@ int main(int argc, char** argv) {
     // Floors first on each platform, so quantora's ratios have them.
     for (const std::string platform : {"x11", "offscreen"}) {
         for (const auto& [name, program] : programs) {
-            benchmark::RegisterBenchmark(
-                (platform + "/" + name).c_str(),
-                [platform, name = name, program = program](benchmark::State& s) {
-                    measure(s, platform, name, program);
-                })
+            benchmark::RegisterBenchmark((platform + "/" + name).c_str(),
+                                         [platform, name = name, &programs](benchmark::State& s) {
+                                             measure(s, platform, name, programs);
+                                         })
                 ->UseManualTime()
-                ->Iterations(8)
+                ->Iterations(kRounds)
                 ->Unit(benchmark::kMillisecond);
         }
     }
