@@ -85,7 +85,12 @@ StartSample startOnX11(const test::PrivateDesktop& desktop, const QString& progr
     QElapsedTimer clock;
     clock.start();
     process.start();
-    const test::X11WindowWatch::FirstContent seen = watch.waitForFirstContent(clock, 30000);
+    // Private memory as each change of the window is reported: the change
+    // that brings the first content gives the figure at first paint, not
+    // after the window has been read back to check it.
+    double rssAtDamage = 0;
+    const test::X11WindowWatch::FirstContent seen = watch.waitForFirstContent(
+        clock, 30000, [&] { rssAtDamage = rssAnonMiB(process.processId()); });
     if (seen.contentNs < 0) {
         sample.failure = QStringLiteral("no window content within 30 s");
         end(process);
@@ -94,7 +99,7 @@ StartSample startOnX11(const test::PrivateDesktop& desktop, const QString& progr
     sample.ok = true;
     sample.mappedMs = seen.mappedNs / 1e6;
     sample.firstFrameMs = seen.contentNs / 1e6;
-    sample.rssAnonMiB = rssAnonMiB(process.processId());
+    sample.rssAnonMiB = rssAtDamage;
     QThread::msleep(1000);
     sample.settledRssAnonMiB = rssAnonMiB(process.processId());
 

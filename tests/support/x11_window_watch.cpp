@@ -82,8 +82,8 @@ bool X11WindowWatch::windowHasContent() {
     return varied;
 }
 
-X11WindowWatch::FirstContent X11WindowWatch::waitForFirstContent(const QElapsedTimer& clock,
-                                                                 int timeoutMs) {
+X11WindowWatch::FirstContent X11WindowWatch::waitForFirstContent(
+    const QElapsedTimer& clock, int timeoutMs, const std::function<void()>& atDamage) {
     FirstContent seen;
     QDeadlineTimer deadline(timeoutMs);
     XEvent event{};
@@ -95,6 +95,9 @@ X11WindowWatch::FirstContent X11WindowWatch::waitForFirstContent(const QElapsedT
             XSync(display_, False);
         } else if (event.type == damageEventBase_ + XDamageNotify && window_ != 0) {
             const qint64 at = clock.nsecsElapsed();
+            if (atDamage) {
+                atDamage();
+            }
             XDamageSubtract(display_, damage_, 0, 0);
             if (windowHasContent()) {
                 seen.contentNs = at;

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 struct _XDisplay;  // Xlib's Display, kept out of the users' includes
@@ -29,7 +30,11 @@ public:
         qint64 contentNs = -1;  // the first damage after which the window is not blank
     };
     // Waits for the next top-level window to be mapped and to show content.
-    FirstContent waitForFirstContent(const QElapsedTimer& clock, int timeoutMs);
+    // `atDamage` runs as each change of the window is reported, before the
+    // window is read back to see whether it holds content, so what it
+    // samples for the change that brings the content is as of that moment.
+    FirstContent waitForFirstContent(const QElapsedTimer& clock, int timeoutMs,
+                                     const std::function<void()>& atDamage = {});
 
     // Gives the watched window the keyboard focus and the pointer.
     void focusWindow();
