@@ -17,7 +17,7 @@ Item {
     readonly property bool hovered: pointer.containsMouse
 
     implicitWidth: 80
-    implicitHeight: content.implicitHeight + 12
+    implicitHeight: label.y + label.implicitHeight + 6
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.selected: selected
@@ -33,43 +33,36 @@ Item {
         onClicked: destination.clicked()
     }
 
-    Item {
-        id: content
-        anchors.fill: parent
-        implicitHeight: childrenRect.height
+    // The pill 6 from the top, the label 4 below it, 6 of room under it.
+    Rectangle {
+        id: pill
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 6
+        width: 56
+        height: 32
+        radius: 16
+        color: destination.selected ? Theme.railSelection
+             : destination.hovered ? Theme.hoverTint : "transparent"
 
-        Column {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 6
-            spacing: 4
-
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 56
-                height: 32
-                radius: 16
-                color: destination.selected ? Theme.railSelection
-                     : destination.hovered ? Theme.hoverTint : "transparent"
-
-                TintedIcon {
-                    anchors.centerIn: parent
-                    sourceSize.width: 24
-                    sourceSize.height: 24
-                    icon: destination.selected ? NavTabs.selectedIcon(destination.tab)
-                                                 : NavTabs.outlinedIcon(destination.tab)
-                    color: destination.selected ? Theme.accent : Theme.railLabel
-                }
-            }
-
-            Text {
-                objectName: "railLabel"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: destination.text
-                color: destination.selected ? Theme.accent : Theme.railLabel
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
-                font.bold: destination.selected
-            }
+        TintedIcon {
+            anchors.centerIn: parent
+            sourceSize.width: 24
+            sourceSize.height: 24
+            icon: destination.selected ? NavTabs.selectedIcon(destination.tab)
+                                         : NavTabs.outlinedIcon(destination.tab)
+            color: destination.selected ? Theme.accent : Theme.railLabel
         }
+    }
+
+    Text {
+        id: label
+        objectName: "railLabel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: pill.y + pill.height + 4
+        text: destination.text
+        color: destination.selected ? Theme.accent : Theme.railLabel
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+        font.bold: destination.selected
     }
 }
