@@ -65,7 +65,12 @@ void SettingsStore::open() {
 
 void SettingsStore::wakeOwner() {
     // Named, not a functor: the call event is then made and freed inside Qt,
-    // and the results travel under this class's own locks.
+    // and the results travel under this class's own locks. The event is
+    // posted under resultsMutex_, which deliverResults() takes before Qt frees
+    // the event on the owning thread: ThreadSanitizer cannot see the locks of
+    // Qt's event queue, and this orders the worker's allocation before the
+    // owner's release where it can see it.
+    std::lock_guard lock(resultsMutex_);
     QMetaObject::invokeMethod(this, "deliverResults", Qt::QueuedConnection);
 }
 
