@@ -84,6 +84,7 @@ Item {
         if (pressed && !builtRipple)
             builtRipple = build("KeyRipple.qml")
     }
+
     function showBox() {
         if (!round && !builtBox) {
             builtBox = build("KeyBox.qml")
