@@ -1,31 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "app/main/disc.h"
 
-#include <QCache>
-#include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
 #include <cmath>
 
+#include "app/main/painted_image_cache.h"
+
 namespace numbrix {
 namespace {
 
 // Keeps a careless binding from asking for a gigantic image.
 constexpr int kMaxSide = 2048;
-
-// Painted discs by colour and side. Images are shared, not copied; the render
-// threads of several windows may ask at once.
-struct DiscCache {
-    QMutex mutex;
-    QCache<quint64, QImage> images{2 * 1024 * 1024};  // cost: bytes
-};
-
-DiscCache& discCache() {
-    static DiscCache cache;
-    return cache;
-}
 
 }  // namespace
 
@@ -45,26 +33,21 @@ QImage Disc::imageFor(const QColor& color, int side) {
     if (side <= 0 || side > kMaxSide) {
         return {};
     }
+    // Discs by colour and side.
+    static PaintedImageCache<quint64> cache(2 * 1024 * 1024);
     const quint64 key = (quint64{color.rgba()} << 32) | static_cast<quint32>(side);
-    DiscCache& cache = discCache();
-    {
-        QMutexLocker lock(&cache.mutex);
-        if (const QImage* cached = cache.images.object(key)) {
-            return *cached;
+    return cache.get(key, [&] {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            painter.drawEllipse(QRectF(0, 0, side, side));
         }
-    }
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawEllipse(QRectF(0, 0, side, side));
-    }
-    QMutexLocker lock(&cache.mutex);
-    cache.images.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
-    return image;
+        return image;
+    });
 }
 
 void Disc::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/main/soft_shadow.h"
 
-#include <QCache>
 #include <QDataStream>
-#include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGNinePatchNode>
@@ -11,6 +9,7 @@
 #include <cmath>
 
 #include "app/main/box_blur.h"
+#include "app/main/painted_image_cache.h"
 
 namespace numbrix {
 namespace {
@@ -23,19 +22,6 @@ qreal sigmaOf(qreal blur) {
 
 // Keeps a careless binding from asking for a gigantic image.
 constexpr int kMaxSide = 4096;
-
-// Painted patches by everything they depend on: cards of one kind (a grid of
-// menu tiles) share one blur. Images are shared, not copied; the render
-// threads of several windows may ask at once.
-struct PatchCache {
-    QMutex mutex;
-    QCache<QByteArray, QImage> images{4 * 1024 * 1024};  // cost: bytes
-};
-
-PatchCache& patchCache() {
-    static PatchCache cache;
-    return cache;
-}
 
 }  // namespace
 
@@ -120,24 +106,15 @@ SoftShadow::Patch SoftShadow::patchFor(QSizeF size, qreal scale) const {
     Patch patch;
     patch.borderX = size.width() >= side ? border : 0;
     patch.borderY = size.height() >= side ? border : 0;
-    patch.size = QSizeF(patch.borderX > 0 ? side : size.width(),
-                        patch.borderY > 0 ? side : size.height());
+    patch.size =
+        QSizeF(patch.borderX > 0 ? side : size.width(), patch.borderY > 0 ? side : size.height());
 
     QByteArray key;
     QDataStream(&key, QIODevice::WriteOnly)
         << color_.rgba() << radius_ << blur_ << offsetX_ << offsetY_ << scale << patch.size;
-    PatchCache& cache = patchCache();
-    {
-        QMutexLocker lock(&cache.mutex);
-        if (const QImage* cached = cache.images.object(key)) {
-            patch.image = *cached;
-            return patch;
-        }
-    }
-    patch.image = wholeShadow(patch.size, scale);
-    QMutexLocker lock(&cache.mutex);
-    cache.images.insert(key, new QImage(patch.image),
-                        std::max<qsizetype>(1, patch.image.sizeInBytes()));
+    // Cards of one kind (a grid of menu tiles) share one blur.
+    static PaintedImageCache<QByteArray> cache(4 * 1024 * 1024);
+    patch.image = cache.get(key, [&] { return wholeShadow(patch.size, scale); });
     return patch;
 }
 
