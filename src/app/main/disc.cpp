@@ -2,35 +2,13 @@
 #include "app/main/disc.h"
 
 #include <QPainter>
-#include <QQuickWindow>
-#include <QSGImageNode>
-
-#include <cmath>
 
 #include "app/main/painted_image_cache.h"
 
 namespace numbrix {
-namespace {
 
-// Keeps a careless binding from asking for a gigantic image.
-constexpr int kMaxSide = 2048;
-
-}  // namespace
-
-Disc::Disc(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
-}
-
-void Disc::setColor(const QColor& color) {
-    if (color != color_) {
-        color_ = color;
-        emit colorChanged();
-        update();
-    }
-}
-
-QImage Disc::imageFor(const QColor& color, int side) {
-    if (side <= 0 || side > kMaxSide) {
+QImage discImage(const QColor& color, int side) {
+    if (side <= 0 || side > kMaxDiscSide) {
         return {};
     }
     // Discs by colour and side.
@@ -48,41 +26,6 @@ QImage Disc::imageFor(const QColor& color, int side) {
         }
         return image;
     });
-}
-
-void Disc::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        update();
-    }
-}
-
-QSGNode* Disc::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<QSGImageNode*>(old);
-    const qreal diameter = std::min(width(), height());
-    if (diameter <= 0 || color_.alpha() == 0 || window() == nullptr) {
-        delete node;
-        return nullptr;
-    }
-    const qreal scale = window()->effectiveDevicePixelRatio();
-    const int side = static_cast<int>(std::ceil(std::min<qreal>(diameter * scale, kMaxSide)));
-    if (node == nullptr) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        paintedSide_ = 0;
-    }
-    if (side != paintedSide_ || color_.rgba() != paintedColor_) {
-        // The node owns its texture and frees the previous one.
-        node->setTexture(window()->createTextureFromImage(imageFor(color_, side)));
-        paintedSide_ = side;
-        paintedColor_ = color_.rgba();
-    }
-    // Drawn at the image's own size, centred: a scaled image would be
-    // resampled at every frame.
-    const qreal drawn = side / scale;
-    node->setRect(QRectF((width() - drawn) / 2, (height() - drawn) / 2, drawn, drawn));
-    node->setFiltering(QSGTexture::Linear);
-    return node;
 }
 
 }  // namespace numbrix

@@ -27,7 +27,7 @@ TEST_F(DiscTest, FillsTheCircleAndLeavesTheCornersClear) {
     };
     for (const DiscCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const QImage image = Disc::imageFor(c.color, c.side);
+        const QImage image = discImage(c.color, c.side);
         ASSERT_EQ(image.size(), QSize(c.side, c.side));
         const QColor centre = image.pixelColor(c.side / 2, c.side / 2);
         if (c.side > 2) {
@@ -53,15 +53,15 @@ TEST_F(DiscTest, FillsTheCircleAndLeavesTheCornersClear) {
 }
 
 TEST_F(DiscTest, DiscsOfOneColourAndSizeShareOneImage) {
-    const QImage first = Disc::imageFor(QColor(Qt::white), 64);
-    EXPECT_EQ(Disc::imageFor(QColor(Qt::white), 64).cacheKey(), first.cacheKey());
-    EXPECT_NE(Disc::imageFor(QColor(Qt::white), 65).cacheKey(), first.cacheKey());
-    EXPECT_NE(Disc::imageFor(QColor(0xFF, 0x98, 0x00), 64).cacheKey(), first.cacheKey());
+    const QImage first = discImage(QColor(Qt::white), 64);
+    EXPECT_EQ(discImage(QColor(Qt::white), 64).cacheKey(), first.cacheKey());
+    EXPECT_NE(discImage(QColor(Qt::white), 65).cacheKey(), first.cacheKey());
+    EXPECT_NE(discImage(QColor(0xFF, 0x98, 0x00), 64).cacheKey(), first.cacheKey());
 }
 
 TEST_F(DiscTest, SizesOutOfRangeGiveNoImage) {
     for (int side : {0, -3, 2049, 1 << 30}) {
-        EXPECT_TRUE(Disc::imageFor(QColor(Qt::white), side).isNull()) << side;
+        EXPECT_TRUE(discImage(QColor(Qt::white), side).isNull()) << side;
     }
 }
 

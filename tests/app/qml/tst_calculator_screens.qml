@@ -315,7 +315,7 @@ Item {
             compare(text.font.pixelSize, data.size)
             compare(text.font.family, "Poppins")
             verify(Qt.colorEqual(text.color, data.color), "text colour " + text.color)
-            verify(Qt.colorEqual(findChild(k, "keyCircle").color, data.circle))
+            verify(Qt.colorEqual(k.discColor, data.circle))
             compare(findChild(k, "keyBox"), null, "a round key has no box")
             compare(k.Accessible.name, data.name)
         }
@@ -371,8 +371,7 @@ Item {
             const cellWidth = (data.width - 30 - (data.columns - 1) * data.gap) / data.columns
             fuzzyCompare(k.width, cellWidth, 0.01)
             fuzzyCompare(k.width / k.height, data.ratio, 0.001)
-            const circle = findChild(k, "keyCircle")
-            fuzzyCompare(circle.width, Math.min(k.width, k.height) - 2 * data.inset, 0.01)
+            fuzzyCompare(k.groundWidth, Math.min(k.width, k.height) - 2 * data.inset, 0.01)
             const right = key(screen, "6").mapToItem(screen, 0, 0)
             fuzzyCompare(right.x - k.mapToItem(screen, 0, 0).x, cellWidth + data.gap, 0.01)
             const keypad = findChild(screen, "keypad")

@@ -236,7 +236,7 @@ Item {
             // 14 apart, pale with orange labels.
             const keypad = findChild(page, "keypad")
             const zero = findChild(keypad, "key:0")
-            verify(Qt.colorEqual(findChild(zero, "keyCircle").color, "white"))
+            verify(Qt.colorEqual(zero.discColor, "white"))
             verify(zero.mapToItem(keypad, 0, zero.height).y <= keypad.height - 10 + 0.5)
             const clear = findChild(keypad, "key:AC")
             const back = findChild(keypad, "key:⌫")

@@ -20,6 +20,10 @@ Item {
         CommonCalculator {}
     }
     Component {
+        id: keyComponent
+        CalculatorKey { label: "5"; width: 80; height: 80; inset: 10 }
+    }
+    Component {
         id: pageComponent
         ToolPage { title: "Sample" }
     }
@@ -142,8 +146,57 @@ Item {
             verify(Qt.colorEqual(findChild(clear, "keyText").color, "#FF9800"))
             // A side key is a rounded box; its disc draws nothing.
             verify(Qt.colorEqual(findChild(clear, "keyBox").color, "#1A9E9E9E"))
-            verify(Qt.colorEqual(findChild(clear, "keyCircle").color, "transparent"))
+            verify(Qt.colorEqual(clear.discColor, "transparent"))
             compare(findChild(keypad, "key:⌫").Accessible.name, "backspace")
+        }
+
+        // A key clicks when released over itself, shows pressed only while
+        // held over itself, and counts each press of a quick double tap.
+        function test_keyPressGestures_data() {
+            return [
+                { tag: "click", moves: [], release: [40, 40], clicks: 1 },
+                { tag: "released off the key", moves: [[120, 40]], release: [120, 40], clicks: 0 },
+                { tag: "slid off and back", moves: [[120, 40], [45, 45]], release: [45, 45], clicks: 1 },
+                { tag: "released in the corner", moves: [], release: [2, 2], clicks: 1 },
+            ]
+        }
+
+        function test_keyPressGestures(data) {
+            const key = createTemporaryObject(keyComponent, root)
+            let clicks = 0
+            key.clicked.connect(() => ++clicks)
+            mousePress(key, 40, 40)
+            verify(key.pressed, "held over the key")
+            for (const [x, y] of data.moves) {
+                mouseMove(key, x, y)
+                compare(key.pressed, x < key.width && y < key.height, "held at " + x + "," + y)
+            }
+            mouseRelease(key, data.release[0], data.release[1])
+            verify(!key.pressed)
+            compare(clicks, data.clicks)
+        }
+
+        function test_keyQuickTapsAndDisabled() {
+            const key = createTemporaryObject(keyComponent, root)
+            let clicks = 0
+            key.clicked.connect(() => ++clicks)
+            mouseDoubleClickSequence(key)
+            compare(clicks, 2, "each tap of a double tap")
+            mouseClick(key, 40, 40, Qt.RightButton)
+            compare(clicks, 2, "the right button does nothing")
+            mousePress(key, 40, 40)
+            key.enabled = false
+            verify(!key.pressed, "disabling lets go of the key")
+            mouseRelease(key, 40, 40)
+            mouseClick(key)
+            compare(clicks, 2, "a disabled key does not click")
+            // The round ground is the circle inside the inset; a box key's
+            // ground is its box, and the key paints no disc.
+            compare([key.groundWidth, key.groundRadius], [60, 30])
+            key.cornerRadius = 8
+            compare([key.groundWidth, key.groundRadius], [60, 8])
+            verify(Qt.colorEqual(key.discColor, "transparent"))
+            verify(findChild(key, "keyBox"), "a box key builds its box")
         }
 
         function test_toolPageMargins() {
