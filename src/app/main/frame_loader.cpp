@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -17,6 +18,11 @@ constexpr const char* kFrameUrl = "qrc:/qt/qml/Numbrix/main/MyApp.qml";
 // The calculator tab is built the first time it is shown, by file name, so
 // the frame's compilation does not reach it.
 constexpr const char* kFirstScreenUrl = "qrc:/qt/qml/Numbrix/view/calculator/CalculatorView.qml";
+// How long after the first frame the work it did not need begins: one frame
+// interval. The page stack's compile allocates a few hundred KiB within a
+// millisecond; started at once, it is under way before the display server
+// has put the first frame on screen.
+constexpr int kAfterFirstFrameDelayMs = 16;
 
 }  // namespace
 
@@ -98,7 +104,9 @@ void FrameLoader::callAfterFirstFrame(QQuickItem* frame) {
         window_, &QQuickWindow::frameSwapped, frame,
         [frame, connection] {
             disconnect(*connection);
-            QMetaObject::invokeMethod(frame, "afterFirstFrame");
+            QTimer::singleShot(kAfterFirstFrameDelayMs, frame, [frame] {
+                QMetaObject::invokeMethod(frame, "afterFirstFrame");
+            });
         },
         Qt::QueuedConnection);
 }

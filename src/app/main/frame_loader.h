@@ -19,7 +19,7 @@ namespace numbrix {
 // The loader starts it at once on the engine's loader thread, so it overlaps
 // the start-up steps that wait (connectivity, settings store); show() builds
 // the frame as soon as the compiled form is there, and calls the frame's
-// afterFirstFrame() once its first frame has been presented.
+// afterFirstFrame() a frame interval after its first frame was presented.
 class FrameLoader : public QObject {
     Q_OBJECT
 
