@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/main/disc.h"
+#include "app/view/calculator/disc.h"
 
 namespace numbrix {
 

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "app/main/disc.h"
+#include "app/view/calculator/disc.h"
 #include "support/qt_application.h"
 
 namespace numbrix {

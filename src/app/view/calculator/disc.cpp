@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/main/disc.h"
+#include "app/view/calculator/disc.h"
 
 #include <QPainter>
 
