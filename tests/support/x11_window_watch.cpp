@@ -57,37 +57,66 @@ bool X11WindowWatch::nextEvent(int timeoutMs, void* event) {
     return true;
 }
 
-bool X11WindowWatch::windowHasContent() {
+bool X11WindowWatch::windowHasContent(Look look) {
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display_, window_, &attributes) == 0 || attributes.width <= 0 ||
         attributes.height <= 0) {
         return false;
     }
-    XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (image == nullptr) {
-        return false;
-    }
-    const unsigned long first = XGetPixel(image, 0, 0);
-    bool varied = false;
-    for (int y = 0; y < attributes.height && !varied; y += 2) {
-        for (int x = 0; x < attributes.width; x += 2) {
-            if (XGetPixel(image, x, y) != first) {
-                varied = true;
-                break;
+    // A quick look reads a few rows spread over the window, one request each;
+    // reading the whole window keeps the X server and this process busy for
+    // 5 to 15 ms, on the cores the watched program is drawing its frame with.
+    constexpr int kQuickRows = 32;
+    const int rows = look == Look::Quick ? qMin(kQuickRows, attributes.height) : 1;
+    const int rowHeight = look == Look::Quick ? 1 : attributes.height;
+    bool haveFirst = false;
+    unsigned long first = 0;
+    for (int row = 0; row < rows; ++row) {
+        const int y = look == Look::Quick ? (2 * row + 1) * attributes.height / (2 * rows) : 0;
+        XImage* image = XGetImage(display_, window_, 0, y, static_cast<unsigned>(attributes.width),
+                                  static_cast<unsigned>(rowHeight), AllPlanes, ZPixmap);
+        if (image == nullptr) {
+            return false;
+        }
+        if (!haveFirst) {
+            first = XGetPixel(image, 0, 0);
+            haveFirst = true;
+        }
+        bool varied = false;
+        for (int py = 0; py < image->height && !varied; ++py) {
+            for (int px = 0; px < image->width && !varied; ++px) {
+                varied = XGetPixel(image, px, py) != first;
             }
         }
+        XDestroyImage(image);
+        if (varied) {
+            return true;
+        }
     }
-    XDestroyImage(image);
-    return varied;
+    return false;
 }
 
 X11WindowWatch::FirstContent X11WindowWatch::waitForFirstContent(
     const QElapsedTimer& clock, int timeoutMs, const std::function<void()>& atDamage) {
+    // Content the quick look missed (drawn only between its rows) is found by
+    // reading the whole window once the window has stopped changing; the
+    // content then came with the last change.
+    constexpr int kSettledMs = 100;
     FirstContent seen;
+    qint64 lastLookedBlankNs = -1;
     QDeadlineTimer deadline(timeoutMs);
     XEvent event{};
-    while (nextEvent(static_cast<int>(qMax<qint64>(0, deadline.remainingTime())), &event)) {
+    while (!deadline.hasExpired()) {
+        const qint64 left = qMax<qint64>(0, deadline.remainingTime());
+        const bool unsure = lastLookedBlankNs >= 0;
+        if (!nextEvent(static_cast<int>(unsure ? qMin<qint64>(left, kSettledMs) : left), &event)) {
+            if (unsure && windowHasContent(Look::WholeWindow)) {
+                seen.contentNs = lastLookedBlankNs;
+                return seen;
+            }
+            lastLookedBlankNs = -1;
+            continue;
+        }
         if (event.type == MapNotify && window_ == 0 && !event.xmap.override_redirect) {
             seen.mappedNs = clock.nsecsElapsed();
             window_ = event.xmap.window;
@@ -99,10 +128,11 @@ X11WindowWatch::FirstContent X11WindowWatch::waitForFirstContent(
                 atDamage();
             }
             XDamageSubtract(display_, damage_, 0, 0);
-            if (windowHasContent()) {
+            if (windowHasContent(Look::Quick)) {
                 seen.contentNs = at;
                 return seen;
             }
+            lastLookedBlankNs = at;
         }
     }
     return seen;

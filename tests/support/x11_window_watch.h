@@ -48,7 +48,8 @@ public:
 
 private:
     bool nextEvent(int timeoutMs, void* event);
-    bool windowHasContent();
+    enum class Look { Quick, WholeWindow };
+    bool windowHasContent(Look look);
     void pressAndRelease(unsigned long keysym);
 
     ::_XDisplay* display_ = nullptr;
