@@ -32,7 +32,9 @@ namespace {
 using numbrix::bench::StartSample;
 
 constexpr int kKeysPerStart = 20;
-constexpr int kRounds = 8;
+// Sixteen rounds: with eight, the bare window's median moved by up to a fifth between
+// runs on a two-core machine, and the ratios with it.
+constexpr int kRounds = 16;
 
 std::unique_ptr<numbrix::test::PrivateDesktop> desktop;
 
