@@ -83,4 +83,7 @@ cmake -S . -B "$build" -G Ninja \
 cmake --build "$build" -j"$jobs"
 
 cd "$build"
-ctest --output-on-failure -j"$jobs" --timeout 300
+# Now and then Wine fails to start a test program at all (no output, exit
+# within 10 ms, the same program passing the next time). A failed test runs
+# once more; its first failure stays in the log.
+ctest --output-on-failure -j"$jobs" --timeout 300 --repeat until-pass:2
