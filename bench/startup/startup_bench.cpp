@@ -13,6 +13,9 @@
 // offscreen/...: the offscreen platform and the program's own first-frame
 // report; it hides everything the X server and OpenGL integration cost.
 // NUMBRIX_BENCH_OTHER_QUANTORA=path adds another build of quantora.
+// x11/peer_speedcrunch: the leading Qt Widgets calculator, when installed
+// (apt-get install speedcrunch), watched the same way; it has no first-frame
+// report of its own, so it is measured on X11 only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include <QStandardPaths>
 #include <QString>
 
 #include "private_desktop.h"
@@ -182,12 +186,19 @@ int main(int argc, char** argv) {
     if (!other.isEmpty()) {
         programs.insert(programs.begin() + 2, {"quantora_other", other});
     }
+    // Peers are measured from outside only, so on X11 only.
+    Programs x11Programs = programs;
+    const QString speedCrunch = QStandardPaths::findExecutable(QStringLiteral("speedcrunch"));
+    if (!speedCrunch.isEmpty()) {
+        x11Programs.push_back({"peer_speedcrunch", speedCrunch});
+    }
     // Floors first on each platform, so quantora's ratios have them.
     for (const std::string platform : {"x11", "offscreen"}) {
-        for (const auto& [name, program] : programs) {
+        const Programs& measured = platform == "x11" ? x11Programs : programs;
+        for (const auto& [name, program] : measured) {
             benchmark::RegisterBenchmark((platform + "/" + name).c_str(),
-                                         [platform, name = name, &programs](benchmark::State& s) {
-                                             measure(s, platform, name, programs);
+                                         [platform, name = name, &measured](benchmark::State& s) {
+                                             measure(s, platform, name, measured);
                                          })
                 ->UseManualTime()
                 ->Iterations(kRounds)

@@ -25,10 +25,14 @@ void end(QProcess& process) {
     }
 }
 
-// Settings go to a fresh folder each run, so every start is a first start.
+// Settings go to a fresh folder each run, so every start is a first start:
+// quantora's in its Documents folder, a peer's in its configuration and data
+// folders.
 void prepare(QProcess& process, QProcessEnvironment env, const QTemporaryDir& documents,
              const QString& program) {
     env.insert(QStringLiteral("NUMBRIX_DOCUMENTS_DIR"), documents.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), documents.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), documents.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("QT_LOGGING_RULES"),
                QStringLiteral("numbrix.host.window.debug=true"));
     process.setProcessEnvironment(env);
