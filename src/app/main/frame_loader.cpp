@@ -5,19 +5,24 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
+#include "app/view/calculator/calculator_screens.h"
+#include "app/view/navbar/nav_bar_controller.h"
 #include "app/view/navbar/shell_layouts.h"
 
 namespace numbrix {
 namespace {
 
 constexpr const char* kFrameUrl = "qrc:/qt/qml/Numbrix/main/MyApp.qml";
-// The calculator tab is built the first time it is shown, by file name, so
-// the frame's compilation does not reach it.
-constexpr const char* kFirstScreenUrl = "qrc:/qt/qml/Numbrix/view/calculator/CalculatorView.qml";
+// The icon the switch key builds from its file when completed: were it not
+// compiled ahead, building the first screen would wait for the loader thread
+// to finish compiling the shell.
+constexpr const char* kFirstScreenPartUrl = "qrc:/qt/qml/Numbrix/view/calculator/KeyIcon.qml";
 // How long after the first frame the work it did not need begins: one frame
 // interval. The page stack's compile allocates a few hundred KiB within a
 // millisecond; started at once, it is under way before the display server
@@ -35,10 +40,15 @@ void FrameLoader::startCompiling() {
     if (frame_) {
         return;
     }
+    // The loader thread compiles in the order asked: the first screen, then
+    // the shell.
+    for (const QUrl& url : {CalculatorScreens::screenUrl(NavBarController::kStandard),
+                            QUrl(QString::fromLatin1(kFirstScreenPartUrl))}) {
+        firstScreen_.push_back(
+            std::make_unique<QQmlComponent>(&engine_, url, QQmlComponent::Asynchronous));
+    }
     frame_ = std::make_unique<QQmlComponent>(&engine_, QUrl(QString::fromLatin1(kFrameUrl)),
                                              QQmlComponent::Asynchronous);
-    firstScreen_ = std::make_unique<QQmlComponent>(
-        &engine_, QUrl(QString::fromLatin1(kFirstScreenUrl)), QQmlComponent::Asynchronous);
     // The window has its size before it is shown; the shell loads the layout
     // for it once laid out.
     firstLayout_ = std::make_unique<QQmlComponent>(
@@ -50,9 +60,10 @@ void FrameLoader::startCompiling() {
 void FrameLoader::show(Shown shown) {
     startCompiling();
     shown_ = std::move(shown);
-    // The shell builds its layout and the first screen from the type cache
-    // while the first frame is made, so the frame waits for all three.
-    for (QQmlComponent* component : {frame_.get(), firstScreen_.get(), firstLayout_.get()}) {
+    // The shell builds its layout from the type cache and takes the first
+    // screen from the pool while the first frame is made, so the frame waits
+    // for all of them.
+    for (QQmlComponent* component : components()) {
         if (component->isLoading()) {
             connect(component, &QQmlComponent::statusChanged, this, &FrameLoader::buildWhenReady);
         }
@@ -60,15 +71,44 @@ void FrameLoader::show(Shown shown) {
     buildWhenReady();
 }
 
+std::vector<QQmlComponent*> FrameLoader::components() const {
+    std::vector<QQmlComponent*> all{frame_.get(), firstLayout_.get()};
+    for (const auto& component : firstScreen_) {
+        all.push_back(component.get());
+    }
+    return all;
+}
+
 void FrameLoader::buildWhenReady() {
-    if (frame_->isLoading() || firstScreen_->isLoading() || firstLayout_->isLoading() || !shown_) {
+    // A compile the first screen waits for would report in its middle; the
+    // call that is building it goes on once it is built.
+    if (!shown_ || buildingFirstScreen_) {
         return;
     }
-    for (QQmlComponent* component : {frame_.get(), firstScreen_.get(), firstLayout_.get()}) {
+    buildFirstScreen();
+    const std::vector<QQmlComponent*> all = components();
+    if (std::any_of(all.begin(), all.end(), [](QQmlComponent* c) { return c->isLoading(); })) {
+        return;
+    }
+    for (QQmlComponent* component : all) {
         disconnect(component, nullptr, this, nullptr);
     }
     const QString failure = build();
     std::exchange(shown_, nullptr)(failure);
+}
+
+void FrameLoader::buildFirstScreen() {
+    const bool compiled = std::all_of(firstScreen_.begin(), firstScreen_.end(),
+                                      [](const auto& c) { return c->isReady(); });
+    if (firstScreenBuilt_ || !compiled) {
+        return;
+    }
+    firstScreenBuilt_ = true;
+    const QScopedValueRollback building(buildingFirstScreen_, true);
+    // Built hidden in the pool, for the calculator tab's slot to borrow.
+    if (CalculatorScreens* screens = CalculatorScreens::of(engine_)) {
+        screens->screen(NavBarController::kStandard);
+    }
 }
 
 QString FrameLoader::build() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QQmlComponent;
 class QQmlEngine;
@@ -17,9 +18,12 @@ namespace numbrix {
 
 // Compiling the frame and the first screen is the longest step of start-up.
 // The loader starts it at once on the engine's loader thread, so it overlaps
-// the start-up steps that wait (connectivity, settings store); show() builds
-// the frame as soon as the compiled form is there, and calls the frame's
-// afterFirstFrame() a frame interval after its first frame was presented.
+// the start-up steps that wait (settings store, fonts). The first screen is
+// compiled first: once show() is called, the calculator screens' pool builds
+// it while the shell is still compiling, so the two overlap as well. The
+// frame is built as soon as its compiled form is there, and its
+// afterFirstFrame() is called a frame interval after its first frame was
+// presented.
 class FrameLoader : public QObject {
     Q_OBJECT
 
@@ -38,18 +42,22 @@ public:
 
 private:
     void buildWhenReady();
+    void buildFirstScreen();
     QString build();
     void callAfterFirstFrame(QQuickItem* frame);
+    std::vector<QQmlComponent*> components() const;
 
     QQmlEngine& engine_;
     QPointer<QQuickWindow> window_;
     std::unique_ptr<QQmlComponent> frame_;
-    // Kept so the first calculator screen and the shell's layout, built when
-    // the shell is laid out, are compiled with the frame and stay in the
-    // engine's type cache.
-    std::unique_ptr<QQmlComponent> firstScreen_;
+    // Kept so the first calculator screen (with the parts its keys build on
+    // completion) and the shell's layout, built when the shell is laid out,
+    // stay in the engine's type cache.
+    std::vector<std::unique_ptr<QQmlComponent>> firstScreen_;
     std::unique_ptr<QQmlComponent> firstLayout_;
     Shown shown_;
+    bool firstScreenBuilt_ = false;
+    bool buildingFirstScreen_ = false;
 };
 
 }  // namespace numbrix

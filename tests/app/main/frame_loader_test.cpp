@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/main/frame_loader.h"
+#include "app/view/calculator/calculator_screens.h"
 #include "support/qt_application.h"
 
 namespace numbrix {
@@ -76,6 +77,28 @@ TEST_F(FrameLoaderTest, PageStackIsBuiltAfterTheFirstFrameAndTakesTheShell) {
     auto* shell = frame->property("shell").value<QQuickItem*>();
     EXPECT_EQ(pages->property("currentItem").value<QQuickItem*>(), shell);
     EXPECT_TRUE(shell->hasActiveFocus()) << "typing still reaches the calculator";
+}
+
+TEST_F(FrameLoaderTest, FirstScreenIsBuiltInThePoolAndShownByTheCalculatorTab) {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    FrameLoader loader(engine, window);
+    loader.startCompiling();
+    window.resize(980, 760);
+    ASSERT_EQ(showAndWait(loader).value_or(QStringLiteral("no answer")), QString());
+    CalculatorScreens* screens = CalculatorScreens::of(engine);
+    ASSERT_NE(screens, nullptr);
+    QQuickItem* standard = screens->standard();
+    ASSERT_NE(standard, nullptr) << "the first screen is built with the frame";
+    EXPECT_EQ(screens->scientific(), nullptr);
+
+    window.show();
+    QDeadlineTimer deadline(20000);
+    while (!standard->isVisible() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_TRUE(standard->isVisible()) << "the calculator tab shows the screen built first";
+    EXPECT_EQ(standard->window(), &window);
+    EXPECT_EQ(screens->standard(), standard);
 }
 
 TEST_F(FrameLoaderTest, FrameThatCannotCompileIsReportedNotBuilt) {

@@ -18,15 +18,24 @@ Item {
 
     function show() {
         const next = CalculatorScreens.screen(kind)
+        if (!next)
+            return
         if (shown !== next)
-            CalculatorScreens.release(shown, slot)
+            giveBack(shown)
         next.parent = slot
         next.anchors.fill = slot
         next.visible = true
         shown = next
     }
 
+    function giveBack(screen) {
+        if (!screen || screen.parent !== slot)
+            return
+        screen.anchors.fill = undefined
+        CalculatorScreens.release(screen, slot)
+    }
+
     onKindChanged: show()
     Component.onCompleted: show()
-    Component.onDestruction: CalculatorScreens.release(shown, slot)
+    Component.onDestruction: giveBack(shown)
 }

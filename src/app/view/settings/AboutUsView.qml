@@ -2,6 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
+import "InfoTexts.js" as InfoTexts
 
 // "About Us": the application's icon and name, who makes it, what it is for,
 // and the links to the maker's web site and to the support address.

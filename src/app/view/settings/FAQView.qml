@@ -2,6 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Numbrix
+import "InfoTexts.js" as InfoTexts
 
 // "FAQ": nine questions, each opening and closing its answer on its own;
 // all closed when the page opens.

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Numbrix
+import "InfoTexts.js" as InfoTexts
 
 // "Support": how to reach the maker, the contact card with the support
 // address, and the feedback box. The card and the address button open a new
