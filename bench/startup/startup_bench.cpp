@@ -62,6 +62,31 @@ struct Figures {
 // Medians by "platform/program", for the ratios and the closing table.
 std::map<std::string, Figures> results;
 
+// Each round's ratio to the bare window started in the same round, then their
+// median. The machine's speed drifts during a run (a shared two-core machine
+// changes by a third within minutes); a round's starts are seconds apart, so
+// its ratio leaves the drift out where the ratio of the two medians does not.
+struct PairedRatios {
+    double paint = 0;
+    double memory = 0;
+};
+std::map<std::string, PairedRatios> paired;
+
+PairedRatios pairedRatios(const std::vector<StartSample>& program,
+                          const std::vector<StartSample>& bare) {
+    std::vector<double> paint;
+    std::vector<double> memory;
+    for (size_t round = 0; round < std::min(program.size(), bare.size()); ++round) {
+        const StartSample& p = program[round];
+        const StartSample& b = bare[round];
+        if (p.ok && b.ok && b.firstFrameMs > 0 && b.rssAnonMiB > 0) {
+            paint.push_back(p.firstFrameMs / b.firstFrameMs);
+            memory.push_back(p.rssAnonMiB / b.rssAnonMiB);
+        }
+    }
+    return {median(paint), median(memory)};
+}
+
 Figures medians(const std::vector<StartSample>& samples) {
     auto of = [&](auto field) {
         std::vector<double> values;
@@ -101,7 +126,10 @@ std::map<std::string, std::vector<StartSample>> takeRounds(const std::string& pl
                      : numbrix::bench::startOffscreen(program);
     };
     for (const auto& [name, program] : programs) {
-        startOnce(program);  // warm-up: file caches, font caches
+        // Warm-up: file and font caches, and quantora's kept icons (in the
+        // user's cache folder, which persists as it does between a user's
+        // starts; settings start afresh each time).
+        startOnce(program);
     }
     std::map<std::string, std::vector<StartSample>> samples;
     for (int round = 0; round < kRounds; ++round) {
@@ -149,21 +177,29 @@ void measure(benchmark::State& state, const std::string& platform, const std::st
     if (name != "floor_bare" && floor != results.end()) {
         state.counters["paint_x_bare"] = f.firstFrameMs / floor->second.firstFrameMs;
         state.counters["mem_x_bare"] = f.rssAnonMiB / floor->second.rssAnonMiB;
+        const PairedRatios ratios = pairedRatios(taken, rounds[platform]["floor_bare"]);
+        paired[platform + "/" + name] = ratios;
+        state.counters["paint_x_bare_paired"] = ratios.paint;
+        state.counters["mem_x_bare_paired"] = ratios.memory;
     }
 }
 
 void printTable() {
-    std::printf("\n%-26s %9s %11s %10s %10s %8s %9s %8s %8s\n", "median of the runs", "mapped",
-                "first paint", "RssAnon", "settled", "key", "first key", "paint x", "mem x");
+    std::printf("\n%-26s %9s %11s %10s %10s %8s %9s %8s %8s %8s %8s\n", "median of the runs",
+                "mapped", "first paint", "RssAnon", "settled", "key", "first key", "paint x",
+                "mem x", "paired", "paired");
     for (const auto& [name, f] : results) {
         const std::string platform = name.substr(0, name.find('/'));
         const Figures& bare = results[platform + "/floor_bare"];
-        std::printf("%-26s %7.1fms %9.1fms %7.2fMiB %7.2fMiB %6.2fms %7.2fms %8.2f %8.2f\n",
-                    name.c_str(), f.mappedMs, f.firstFrameMs, f.rssAnonMiB, f.settledRssAnonMiB,
-                    f.keyMs, f.firstKeyMs, f.firstFrameMs / bare.firstFrameMs,
-                    f.rssAnonMiB / bare.rssAnonMiB);
+        const PairedRatios ratios = paired.count(name) != 0 ? paired[name] : PairedRatios{1, 1};
+        std::printf(
+            "%-26s %7.1fms %9.1fms %7.2fMiB %7.2fMiB %6.2fms %7.2fms %8.2f %8.2f %8.2f %8.2f\n",
+            name.c_str(), f.mappedMs, f.firstFrameMs, f.rssAnonMiB, f.settledRssAnonMiB, f.keyMs,
+            f.firstKeyMs, f.firstFrameMs / bare.firstFrameMs, f.rssAnonMiB / bare.rssAnonMiB,
+            ratios.paint, ratios.memory);
     }
     std::printf("x11 is what users see; offscreen leaves out the display server.\n");
+    std::printf("paint x, mem x: ratio of the medians; paired: median of each round's ratio.\n");
 }
 
 }  // namespace

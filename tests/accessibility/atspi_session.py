@@ -117,6 +117,8 @@ class AtspiSession:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_QPA_PLATFORM": "xcb",
             "NUMBRIX_DOCUMENTS_DIR": self.documents,
+            # The drawn icons the program keeps stay with the session's files.
+            "XDG_CACHE_HOME": os.path.join(self.documents, "cache"),
         })
         env.update(self.extra_env)
         self.stderr_file = open(self.stderr_path, "w")

@@ -23,6 +23,8 @@ QuantoraProcess::QuantoraProcess(const QString& program, const QString& document
 QuantoraProcess::QuantoraProcess(const QString& program, const QString& documentsDir,
                                  QProcessEnvironment env) {
     env.insert(QStringLiteral("NUMBRIX_DOCUMENTS_DIR"), documentsDir);
+    // The drawn icons the program keeps stay with the test's files too.
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), documentsDir + QStringLiteral("/cache"));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("numbrix.*.debug=true"));
     process_.setProcessEnvironment(env);
     process_.setProgram(program);

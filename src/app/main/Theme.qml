@@ -3,7 +3,9 @@ pragma Singleton
 import QtQuick
 
 // The one home of the colours, the font family and the sizes that recur
-// across the screens.
+// across the screens. Colours are literals, translucent ones as #AARRGGBB:
+// a Qt.rgba() or Qt.hsla() call would run script and build the colour value
+// type's wrapper while the first frame is made.
 QtObject {
     // The seed colour: the active row, the selected option, tab and unit.
     readonly property color accent: "#FF9800"
@@ -14,25 +16,27 @@ QtObject {
     // App bars of pages pushed above the shell.
     readonly property int appBarTitleSize: 24
 
-    // Navigation shell. The rail's selected pill is the seed's hue, pale.
+    // Navigation shell.
     readonly property int contentMaxWidth: 500
     readonly property int pageAnimationDuration: 300
     readonly property color railLabel: "#757575"
-    readonly property color railSelection: Qt.hsla(accent.hslHue, 0.70, 0.90, 1)
+    // The rail's selected pill: the seed's hue, pale (saturation 70 %,
+    // lightness 90 %).
+    readonly property color railSelection: "#F7E9D4"
     readonly property color tabInactive: "#9098A3"
     // The rail's and the floating tab bar's cards, their shadows and edges,
     // and the hover tint of a rail destination.
     readonly property color surface: "white"
-    readonly property color railShadow: Qt.rgba(0, 0, 0, 0.08)
+    readonly property color railShadow: "#14000000"
     // The rail's edge is 5 % black on the white rail, given as the opaque
     // colour that makes: the software renderer blends a translucent fill as
     // tall as the window on a pool of threads it starts for it.
     readonly property color railEdge: "#F2F2F2"
-    readonly property color hoverTint: Qt.rgba(0, 0, 0, 0.05)
-    readonly property color tabBarShadow: Qt.rgba(0, 0, 0, 0.09)
-    readonly property color tabBarBorder: Qt.rgba(0, 0, 0, 0.06)
+    readonly property color hoverTint: "#0D000000"
+    readonly property color tabBarShadow: "#17000000"
+    readonly property color tabBarBorder: "#0F000000"
     // The offline notice's background.
-    readonly property color snackbarBackground: Qt.rgba(0.62, 0.62, 0.62, 0.35)
+    readonly property color snackbarBackground: "#599E9E9E"
 
     // Tool pages and their screen kit: keypads, converter rows, sheets, tiles.
     // The calculators' history lines are secondary text too.
@@ -61,6 +65,6 @@ QtObject {
     // keypad.
     readonly property color keyGround: "white"
     readonly property color textOnAccent: "white"
-    readonly property color accentTint: Qt.rgba(1.0, 0.596, 0.0, 0.20)
-    readonly property color separator: Qt.rgba(0, 0, 0, 0.10)
+    readonly property color accentTint: "#33FF9800"
+    readonly property color separator: "#1A000000"
 }

@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 #include "app/core/host_services.h"
 #include "app/main/app_fonts.h"
@@ -31,6 +32,12 @@ void logArguments(int argc, const char* const* argv) {
                                       QJsonDocument(texts).toJson(QJsonDocument::Compact));
 }
 
+// Icons drawn at one start are read back at the next (see IconImageCache).
+QString iconCacheDirectory() {
+    const QString caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return caches.isEmpty() ? QString() : caches + QLatin1String("/icons");
+}
+
 }  // namespace
 
 }  // namespace numbrix
@@ -50,7 +57,8 @@ extern "C" int numbrixAppEntry(const numbrix::HostServices* services, QQmlEngine
     // style, Material, is named in :/qtquickcontrols2.conf, so the library
     // does not link Qt Quick Controls: they load with the first page.)
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine->addImageProvider(QString::fromLatin1(kTintedIconProviderId), new TintedIconProvider);
+    engine->addImageProvider(QString::fromLatin1(kTintedIconProviderId),
+                             new TintedIconProvider(iconCacheDirectory()));
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { flushSettingsStore(); });
 
     auto* frame = new FrameLoader(*engine, *window, engine);

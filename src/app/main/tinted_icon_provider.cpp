@@ -3,13 +3,18 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+#include <QtGlobal>
 
 namespace numbrix {
 namespace {
 
 // Icons are small; a careless sourceSize must not ask for a huge image.
-constexpr int kMaxSide = 1024;
+constexpr int kMaxSide = IconImageCache::kMaxSide;
+// Part of every cached icon's recipe: change it whenever the drawing below
+// changes, so that no run shows an icon drawn the old way.
+constexpr char kDrawingVersion[] = "tinted-svg/1";
 
 // "RRGGBB/assets/....svg" into the colour and the resource path, or false.
 bool parseId(const QString& id, QColor* color, QString* path) {
@@ -27,9 +32,25 @@ bool parseId(const QString& id, QColor* color, QString* path) {
     return true;
 }
 
+// Everything the drawing depends on: the SVG's bytes, the colour, the size
+// asked for, and the drawing code with the Qt that renders it.
+QByteArray recipeOf(const QResource& svg, const QColor& color, const QSize& requestedSize) {
+    QByteArray recipe(kDrawingVersion);
+    recipe += '\0';
+    recipe += qVersion();
+    recipe += '\0';
+    recipe += QByteArray::number(color.rgba()) + ' ' +
+              QByteArray::number(requestedSize.width()) + ' ' +
+              QByteArray::number(requestedSize.height());
+    recipe += '\0';
+    recipe += svg.uncompressedData();
+    return recipe;
+}
+
 }  // namespace
 
-TintedIconProvider::TintedIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+TintedIconProvider::TintedIconProvider(QString cacheDirectory)
+    : QQuickImageProvider(QQuickImageProvider::Image), cache_(std::move(cacheDirectory)) {}
 
 QImage TintedIconProvider::requestImage(const QString& id, QSize* size,
                                         const QSize& requestedSize) {
@@ -37,6 +58,17 @@ QImage TintedIconProvider::requestImage(const QString& id, QSize* size,
     QString path;
     if (!parseId(id, &color, &path)) {
         return {};
+    }
+    const QResource svg(path);
+    if (!svg.isValid()) {
+        return {};
+    }
+    const QByteArray recipe = recipeOf(svg, color, requestedSize);
+    if (QImage kept = cache_.find(recipe); !kept.isNull()) {
+        if (size != nullptr) {
+            *size = kept.size();
+        }
+        return kept;
     }
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) {
@@ -62,6 +94,7 @@ QImage TintedIconProvider::requestImage(const QString& id, QSize* size,
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), color);
     painter.end();
+    cache_.store(recipe, image);
     if (size != nullptr) {
         *size = pixels;
     }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QQuickImageProvider>
+#include <QString>
+
+#include "app/main/icon_image_cache.h"
 
 namespace numbrix {
 
@@ -12,12 +15,16 @@ inline constexpr const char* kTintedIconProviderId = "tinted";
 // straight from the library's resources at the requested size, so showing an
 // icon loads none of Qt's image-format plugins (Qt Quick's own image loading
 // tries every one of them). Only SVG files under assets/ are served; any other
-// id gives an empty image.
+// id gives an empty image. Given a cache folder, drawn icons are kept there
+// and read back by later runs (see IconImageCache).
 class TintedIconProvider : public QQuickImageProvider {
 public:
-    TintedIconProvider();
+    explicit TintedIconProvider(QString cacheDirectory = {});
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    IconImageCache cache_;
 };
 
 }  // namespace numbrix

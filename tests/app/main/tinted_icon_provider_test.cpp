@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "app/main/tinted_icon_provider.h"
 #include "support/qt_application.h"
@@ -65,6 +68,40 @@ TEST_F(TintedIconProviderTest, HugeRequestsAreBounded) {
     ASSERT_FALSE(image.isNull());
     EXPECT_LE(image.width(), 1024);
     EXPECT_LE(image.height(), 1024);
+}
+
+TEST_F(TintedIconProviderTest, KeepsEachDrawnIconForTheNextRun) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString calculate = QStringLiteral("ff9800/assets/icons/material/round/calculate.svg");
+    QSize ignored;
+    const QImage drawn = provider.requestImage(calculate, &ignored, {24, 24});
+    ASSERT_FALSE(drawn.isNull());
+
+    TintedIconProvider first(dir.path());
+    EXPECT_EQ(first.requestImage(calculate, &ignored, {24, 24}), drawn);
+    // Another colour, size or icon is another drawing.
+    first.requestImage(QStringLiteral("000000/assets/icons/material/round/calculate.svg"),
+                       &ignored, {24, 24});
+    first.requestImage(calculate, &ignored, {48, 48});
+    first.requestImage(QStringLiteral("ff9800/assets/icons/material/round/menu.svg"), &ignored,
+                       {24, 24});
+    const QStringList kept = QDir(dir.path()).entryList(QDir::Files);
+    EXPECT_EQ(kept.size(), 4);
+
+    TintedIconProvider next(dir.path());
+    QSize size;
+    EXPECT_EQ(next.requestImage(calculate, &size, {24, 24}), drawn);
+    EXPECT_EQ(size, QSize(24, 24));
+
+    // Damaged files are drawn again, not shown.
+    for (const QString& name : kept) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("NXI1 not an image");
+    }
+    TintedIconProvider afterDamage(dir.path());
+    EXPECT_EQ(afterDamage.requestImage(calculate, &ignored, {24, 24}), drawn);
 }
 
 }  // namespace
