@@ -15,14 +15,21 @@ class CalculatorStyle : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int margin MEMBER kMargin CONSTANT)
-    Q_PROPERTY(int historySize MEMBER kHistorySize CONSTANT)
-    Q_PROPERTY(int expressionSize MEMBER kExpressionSize CONSTANT)
-    Q_PROPERTY(int finalResultSize MEMBER kFinalResultSize CONSTANT)
-    Q_PROPERTY(int previewSize MEMBER kPreviewSize CONSTANT)
+    // The screens' margin and the display's text sizes, in pixels.
+    Q_PROPERTY(int margin READ margin CONSTANT)
+    Q_PROPERTY(int historySize READ historySize CONSTANT)
+    Q_PROPERTY(int expressionSize READ expressionSize CONSTANT)
+    Q_PROPERTY(int finalResultSize READ finalResultSize CONSTANT)
+    Q_PROPERTY(int previewSize READ previewSize CONSTANT)
 
 public:
     using QObject::QObject;
+
+    int margin() const { return 15; }
+    int historySize() const { return 18; }
+    int expressionSize() const { return 35; }
+    int finalResultSize() const { return 30; }
+    int previewSize() const { return 22; }
 
     // "C", "⌫", "%" and the four operators: the keys drawn in the accent.
     Q_INVOKABLE bool isAccentKey(const QString& label) const;
@@ -34,13 +41,6 @@ public:
     // What a screen reader says for a key showing `shownText`: a word for
     // digits, operators and functions, the text itself for anything else.
     Q_INVOKABLE QString spokenName(const QString& shownText) const;
-
-private:
-    int kMargin = 15;
-    int kHistorySize = 18;
-    int kExpressionSize = 35;
-    int kFinalResultSize = 30;
-    int kPreviewSize = 22;
 };
 
 }  // namespace numbrix
