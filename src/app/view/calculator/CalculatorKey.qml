@@ -46,9 +46,9 @@ KeyButton {
     property Item builtIcon: null
     property Item builtBox: null
 
-    function build(file) {
+    function build(file: string): Item {
         const component = Qt.createComponent(file)
-        const part = component.createObject(key, { key: key })
+        const part = component.createObject(key, { key: key }) as Item
         if (!part)
             console.warn("cannot build", file, component.errorString())
         return part

@@ -28,7 +28,7 @@ Item {
         shown = next
     }
 
-    function giveBack(screen) {
+    function giveBack(screen: Item) {
         if (!screen || screen.parent !== slot)
             return
         screen.anchors.fill = undefined

@@ -23,11 +23,11 @@ Item {
     Accessible.name: "Calculator"
 
     // What a key shows, which is also what it sends.
-    function shownText(label) {
+    function shownText(label: string): string {
         return label === "C" ? controller.clearLabel : label
     }
 
-    function press(label) {
+    function press(label: string) {
         if (label === "sc")
             navigation.changeCalculator("scientific")
         else

@@ -33,7 +33,7 @@ Item {
     // "√x" and "1/x" only look different from what they send.
     readonly property var sendsShownText: ["C", "sin", "cos", "tan"]
 
-    function shownText(label) {
+    function shownText(label: string): string {
         switch (label) {
         case "C": return controller.clearLabel
         case "deg": return controller.angleLabel
@@ -46,14 +46,14 @@ Item {
         return label
     }
 
-    function press(label) {
+    function press(label: string) {
         if (label === "sc")
             navigation.changeCalculator("standard")
         else
             controller.onButtonClick(sendsShownText.indexOf(label) >= 0 ? shownText(label) : label)
     }
 
-    function textColor(label) {
+    function textColor(label: string): color {
         if (label === "=")
             return Theme.textOnAccent
         if (label === "deg" || (label === "2nd" && controller.isSecondFunction))
@@ -61,7 +61,7 @@ Item {
         return CalculatorStyle.isAccentKey(label) ? Theme.accent : Theme.textColor
     }
 
-    function circleColor(label) {
+    function circleColor(label: string): color {
         if (label === "=")
             return Theme.accent
         if ((label === "2nd" && controller.isSecondFunction) || (label === "deg" && controller.isDegree))

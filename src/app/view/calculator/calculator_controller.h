@@ -16,14 +16,14 @@ class CalculatorController : public numbrix::Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
-    Q_PROPERTY(QString expression READ expression NOTIFY expressionChanged)
-    Q_PROPERTY(QString result READ result NOTIFY resultChanged)
-    Q_PROPERTY(bool resultShown READ resultShown NOTIFY resultShownChanged)
+    Q_PROPERTY(QString expression READ expression NOTIFY expressionChanged FINAL)
+    Q_PROPERTY(QString result READ result NOTIFY resultChanged FINAL)
+    Q_PROPERTY(bool resultShown READ resultShown NOTIFY resultShownChanged FINAL)
     // Grows by appends only (see HistoryListModel); the same object for the
     // controller's whole life.
-    Q_PROPERTY(numbrix::HistoryListModel* history READ historyModel CONSTANT)
+    Q_PROPERTY(numbrix::HistoryListModel* history READ historyModel CONSTANT FINAL)
     // "AC" while the display is empty, else "C": what the clear key shows and sends.
-    Q_PROPERTY(QString clearLabel READ clearLabel NOTIFY clearLabelChanged)
+    Q_PROPERTY(QString clearLabel READ clearLabel NOTIFY clearLabelChanged FINAL)
 
 public:
     using Controller::Controller;

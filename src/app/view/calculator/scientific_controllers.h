@@ -20,21 +20,21 @@ class ScientificControllers : public numbrix::Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
-    Q_PROPERTY(QString expression READ expression NOTIFY expressionChanged)
-    Q_PROPERTY(QString result READ result NOTIFY resultChanged)
-    Q_PROPERTY(bool resultShown READ resultShown NOTIFY resultShownChanged)
+    Q_PROPERTY(QString expression READ expression NOTIFY expressionChanged FINAL)
+    Q_PROPERTY(QString result READ result NOTIFY resultChanged FINAL)
+    Q_PROPERTY(bool resultShown READ resultShown NOTIFY resultShownChanged FINAL)
     // Grows by appends only (see HistoryListModel); the same object for the
     // controller's whole life.
-    Q_PROPERTY(numbrix::HistoryListModel* history READ historyModel CONSTANT)
-    Q_PROPERTY(bool isDegree READ isDegree NOTIFY isDegreeChanged)
-    Q_PROPERTY(bool isSecondFunction READ isSecondFunction NOTIFY isSecondFunctionChanged)
+    Q_PROPERTY(numbrix::HistoryListModel* history READ historyModel CONSTANT FINAL)
+    Q_PROPERTY(bool isDegree READ isDegree NOTIFY isDegreeChanged FINAL)
+    Q_PROPERTY(bool isSecondFunction READ isSecondFunction NOTIFY isSecondFunctionChanged FINAL)
     // What the keys whose text follows the state show (and, for the clear
     // and trigonometric keys, send): "AC"/"C", "deg"/"rad", "sin"/"sin⁻¹", ...
-    Q_PROPERTY(QString clearLabel READ clearLabel NOTIFY clearLabelChanged)
-    Q_PROPERTY(QString angleLabel READ angleLabel NOTIFY isDegreeChanged)
-    Q_PROPERTY(QString sineLabel READ sineLabel NOTIFY isSecondFunctionChanged)
-    Q_PROPERTY(QString cosineLabel READ cosineLabel NOTIFY isSecondFunctionChanged)
-    Q_PROPERTY(QString tangentLabel READ tangentLabel NOTIFY isSecondFunctionChanged)
+    Q_PROPERTY(QString clearLabel READ clearLabel NOTIFY clearLabelChanged FINAL)
+    Q_PROPERTY(QString angleLabel READ angleLabel NOTIFY isDegreeChanged FINAL)
+    Q_PROPERTY(QString sineLabel READ sineLabel NOTIFY isSecondFunctionChanged FINAL)
+    Q_PROPERTY(QString cosineLabel READ cosineLabel NOTIFY isSecondFunctionChanged FINAL)
+    Q_PROPERTY(QString tangentLabel READ tangentLabel NOTIFY isSecondFunctionChanged FINAL)
 
 public:
     using Controller::Controller;

@@ -15,15 +15,15 @@ QtObject {
         { label: "Settings", icon: "menu", screen: "../settings/SettingsView.qml" }
     ]
 
-    function screen(index) {
+    function screen(index: int): url {
         return Qt.resolvedUrl(tabs[index].screen)
     }
 
-    function outlinedIcon(index) {
+    function outlinedIcon(index: int): string {
         return iconRoot + "outlined/" + tabs[index].icon + ".svg"
     }
 
-    function selectedIcon(index) {
+    function selectedIcon(index: int): string {
         return iconRoot + "round/" + tabs[index].icon + ".svg"
     }
 }

@@ -14,9 +14,9 @@ class NavBarController : public numbrix::Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from Controllers.get(\"NavBarController\")")
-    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
-    Q_PROPERTY(QString calculatorKind READ calculatorKind NOTIFY calculatorKindChanged)
-    Q_PROPERTY(int tabCount READ tabCount CONSTANT)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged FINAL)
+    Q_PROPERTY(QString calculatorKind READ calculatorKind NOTIFY calculatorKindChanged FINAL)
+    Q_PROPERTY(int tabCount READ tabCount CONSTANT FINAL)
 
 public:
     static constexpr int kTabCount = 4;

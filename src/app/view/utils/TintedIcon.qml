@@ -11,7 +11,8 @@ Image {
     property url icon
     property color color: Theme.textColor
 
-    readonly property string iconPath: String(icon).replace(/^qrc:\//, "")
+    readonly property string address: String(icon)
+    readonly property string iconPath: address.startsWith("qrc:/") ? address.slice(5) : address
 
     source: iconPath === "" ? ""
           : "image://tinted/" + tinted.color.toString().slice(-6) + "/" + iconPath
