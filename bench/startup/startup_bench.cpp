@@ -8,8 +8,9 @@
 // x11/...: what users see. A private Xvfb with a D-Bus session bus, the
 // program started as a user starts it and watched from outside through X
 // damage events: window mapped, first paint (first content that is not one
-// flat colour), private memory (RssAnon) then and a second later, and key to
-// screen (an XTEST key press to the window's next damage).
+// flat colour), private memory (RssAnon) then and a second later, the CPU
+// time of all the program's threads by the first paint, and key to screen (an
+// XTEST key press to the window's next damage).
 // offscreen/...: the offscreen platform and the program's own first-frame
 // report; it hides everything the X server and OpenGL integration cost.
 // NUMBRIX_BENCH_OTHER_QUANTORA=path adds another build of quantora.
@@ -55,6 +56,7 @@ struct Figures {
     double firstFrameMs = 0;
     double rssAnonMiB = 0;
     double settledRssAnonMiB = 0;
+    double cpuMs = 0;
     double keyMs = 0;
     double firstKeyMs = 0;
 };
@@ -69,6 +71,7 @@ std::map<std::string, Figures> results;
 struct PairedRatios {
     double paint = 0;
     double memory = 0;
+    double cpu = 0;
 };
 std::map<std::string, PairedRatios> paired;
 
@@ -76,15 +79,17 @@ PairedRatios pairedRatios(const std::vector<StartSample>& program,
                           const std::vector<StartSample>& bare) {
     std::vector<double> paint;
     std::vector<double> memory;
+    std::vector<double> cpu;
     for (size_t round = 0; round < std::min(program.size(), bare.size()); ++round) {
         const StartSample& p = program[round];
         const StartSample& b = bare[round];
-        if (p.ok && b.ok && b.firstFrameMs > 0 && b.rssAnonMiB > 0) {
+        if (p.ok && b.ok && b.firstFrameMs > 0 && b.rssAnonMiB > 0 && b.cpuMs > 0) {
             paint.push_back(p.firstFrameMs / b.firstFrameMs);
             memory.push_back(p.rssAnonMiB / b.rssAnonMiB);
+            cpu.push_back(p.cpuMs / b.cpuMs);
         }
     }
-    return {median(paint), median(memory)};
+    return {median(paint), median(memory), median(cpu)};
 }
 
 Figures medians(const std::vector<StartSample>& samples) {
@@ -100,6 +105,7 @@ Figures medians(const std::vector<StartSample>& samples) {
     f.firstFrameMs = of([](const StartSample& s) { return s.firstFrameMs; });
     f.rssAnonMiB = of([](const StartSample& s) { return s.rssAnonMiB; });
     f.settledRssAnonMiB = of([](const StartSample& s) { return s.settledRssAnonMiB; });
+    f.cpuMs = of([](const StartSample& s) { return s.cpuMs; });
     std::vector<double> keys;
     std::vector<double> firstKeys;
     for (const StartSample& s : samples) {
@@ -168,6 +174,7 @@ void measure(benchmark::State& state, const std::string& platform, const std::st
     state.counters["first_paint_ms"] = f.firstFrameMs;
     state.counters["rss_anon_MiB"] = f.rssAnonMiB;
     state.counters["rss_settled_MiB"] = f.settledRssAnonMiB;
+    state.counters["cpu_ms"] = f.cpuMs;
     if (onX11) {
         state.counters["mapped_ms"] = f.mappedMs;
         state.counters["key_ms"] = f.keyMs;
@@ -181,25 +188,30 @@ void measure(benchmark::State& state, const std::string& platform, const std::st
         paired[platform + "/" + name] = ratios;
         state.counters["paint_x_bare_paired"] = ratios.paint;
         state.counters["mem_x_bare_paired"] = ratios.memory;
+        state.counters["cpu_x_bare_paired"] = ratios.cpu;
     }
 }
 
 void printTable() {
-    std::printf("\n%-26s %9s %11s %10s %10s %8s %9s %8s %8s %8s %8s\n", "median of the runs",
-                "mapped", "first paint", "RssAnon", "settled", "key", "first key", "paint x",
-                "mem x", "paired", "paired");
+    std::printf("\n%-26s %9s %11s %10s %10s %8s %9s %8s %8s %8s %8s %9s %8s\n",
+                "median of the runs", "mapped", "first paint", "RssAnon", "settled", "key",
+                "first key", "paint x", "mem x", "paired", "paired", "CPU", "paired");
     for (const auto& [name, f] : results) {
         const std::string platform = name.substr(0, name.find('/'));
         const Figures& bare = results[platform + "/floor_bare"];
-        const PairedRatios ratios = paired.count(name) != 0 ? paired[name] : PairedRatios{1, 1};
+        const PairedRatios ratios =
+            paired.count(name) != 0 ? paired[name] : PairedRatios{1, 1, 1};
         std::printf(
-            "%-26s %7.1fms %9.1fms %7.2fMiB %7.2fMiB %6.2fms %7.2fms %8.2f %8.2f %8.2f %8.2f\n",
+            "%-26s %7.1fms %9.1fms %7.2fMiB %7.2fMiB %6.2fms %7.2fms %8.2f %8.2f %8.2f %8.2f "
+            "%7.1fms %8.2f\n",
             name.c_str(), f.mappedMs, f.firstFrameMs, f.rssAnonMiB, f.settledRssAnonMiB, f.keyMs,
             f.firstKeyMs, f.firstFrameMs / bare.firstFrameMs, f.rssAnonMiB / bare.rssAnonMiB,
-            ratios.paint, ratios.memory);
+            ratios.paint, ratios.memory, f.cpuMs, ratios.cpu);
     }
     std::printf("x11 is what users see; offscreen leaves out the display server.\n");
     std::printf("paint x, mem x: ratio of the medians; paired: median of each round's ratio.\n");
+    std::printf("CPU: all threads' CPU time by the first paint; time spent waiting for a CPU\n"
+                "while the machine is busy does not count in it.\n");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <X11/keysym.h>
 
 #include "private_desktop.h"
+#include "support/process_cpu.h"
 #include "support/rss_anon.h"
 #include "x11_window_watch.h"
 
@@ -61,6 +62,7 @@ StartSample startOffscreen(const QString& program) {
         if (err.contains("first frame presented")) {
             sample.firstFrameMs = clock.nsecsElapsed() / 1e6;
             sample.rssAnonMiB = rssAnonMiB(process.processId());
+            sample.cpuMs = processCpuMs(process.processId());
             sample.ok = true;
             process.waitForFinished(1000);  // it keeps running: this only waits
             sample.settledRssAnonMiB = rssAnonMiB(process.processId());
@@ -89,12 +91,16 @@ StartSample startOnX11(const test::PrivateDesktop& desktop, const QString& progr
     QElapsedTimer clock;
     clock.start();
     process.start();
-    // Private memory as each change of the window is reported: the change
-    // that brings the first content gives the figure at first paint, not
-    // after the window has been read back to check it.
+    // Private memory and CPU time as each change of the window is reported:
+    // the change that brings the first content gives the figures at first
+    // paint, not after the window has been read back to check it.
     double rssAtDamage = 0;
-    const test::X11WindowWatch::FirstContent seen = watch.waitForFirstContent(
-        clock, 30000, [&] { rssAtDamage = rssAnonMiB(process.processId()); });
+    double cpuAtDamage = 0;
+    const test::X11WindowWatch::FirstContent seen =
+        watch.waitForFirstContent(clock, 30000, [&] {
+            rssAtDamage = rssAnonMiB(process.processId());
+            cpuAtDamage = processCpuMs(process.processId());
+        });
     if (seen.contentNs < 0) {
         sample.failure = QStringLiteral("no window content within 30 s");
         end(process);
@@ -104,6 +110,7 @@ StartSample startOnX11(const test::PrivateDesktop& desktop, const QString& progr
     sample.mappedMs = seen.mappedNs / 1e6;
     sample.firstFrameMs = seen.contentNs / 1e6;
     sample.rssAnonMiB = rssAtDamage;
+    sample.cpuMs = cpuAtDamage;
     QThread::msleep(1000);
     sample.settledRssAnonMiB = rssAnonMiB(process.processId());
 

@@ -18,6 +18,7 @@ struct StartSample {
     double mappedMs = -1;               // X11 only: the window was mapped
     double firstFrameMs = 0;            // first presented content
     double rssAnonMiB = 0;              // private memory at the first frame
+    double cpuMs = 0;                   // CPU time of all its threads by then
     double settledRssAnonMiB = 0;       // a second later
     std::vector<double> keyToScreenMs;  // X11 only: each key press to the next change
     QString failure;
