@@ -9,6 +9,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev libtsan2 pkg-config git python3
   # test and benchmark frameworks, libraries
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libmuparser-dev
+  libfontconfig-dev
   # Qt 6.4 development files
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-svg-dev qt6-webview-dev qt6-tools-dev

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The sources of quantora for the platform being built: every file here, less
-# the POSIX-only ones on Windows (windows/ has their Windows sides) and the
-# other platforms' connectivity source. Shared by
+# the POSIX-only ones on Windows (windows/ has their Windows sides), the
+# Linux-only ones elsewhere and the other platforms' connectivity source. Shared by
 # the host's build and the Windows cross-build's link check, so both see the
 # same selection.
 function(numbrix_host_sources out_var)
@@ -15,7 +15,7 @@ function(numbrix_host_sources out_var)
     if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         list(FILTER sources EXCLUDE REGEX "connectivity_source_qt\\.cpp$")
     else()
-        list(FILTER sources EXCLUDE REGEX "connectivity_source_linux\\.cpp$")
+        list(FILTER sources EXCLUDE REGEX "_linux\\.cpp$")
     endif()
     set(${out_var} ${sources} PARENT_SCOPE)
 endfunction()

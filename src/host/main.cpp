@@ -21,6 +21,9 @@
 #include "host/host_window_control.h"
 #include "host/scene_graph_backend.h"
 
+#ifdef Q_OS_LINUX
+#include "host/font_config_preload.h"
+#endif
 #ifdef Q_OS_WIN
 #include "host/windows/com_apartment.h"
 #include "host/windows/command_line.h"
@@ -49,6 +52,10 @@ int fail(const QString& message) {
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
+#ifdef Q_OS_LINUX
+    // Overlaps the font configuration's load with the display connection.
+    numbrix::host::FontConfigPreload fontConfig;
+#endif
 
 #ifdef Q_OS_WIN
     // Output goes to the console the program was started from (or one of its
@@ -124,6 +131,10 @@ int main(int argc, char* argv[]) {
     for (const std::string& text : appArguments) {
         texts.push_back(text.c_str());
     }
+#ifdef Q_OS_LINUX
+    // The application's entry adds its fonts, the font database's first use.
+    fontConfig.wait();
+#endif
     if (entry(&services, &engine, &window, static_cast<int>(texts.size()), texts.data()) != 0) {
         return fail(QStringLiteral("the application could not start"));
     }
