@@ -34,7 +34,7 @@ bool parseId(const QString& id, QColor* color, QString* path) {
 
 // Everything the drawing depends on: the SVG's bytes, the colour, the size
 // asked for, and the drawing code with the Qt that renders it.
-QByteArray recipeOf(const QResource& svg, const QColor& color, const QSize& requestedSize) {
+QByteArray recipeOf(const QByteArray& svg, const QColor& color, const QSize& requestedSize) {
     QByteArray recipe(kDrawingVersion);
     recipe += '\0';
     recipe += qVersion();
@@ -43,7 +43,7 @@ QByteArray recipeOf(const QResource& svg, const QColor& color, const QSize& requ
               QByteArray::number(requestedSize.width()) + ' ' +
               QByteArray::number(requestedSize.height());
     recipe += '\0';
-    recipe += svg.uncompressedData();
+    recipe += svg;
     return recipe;
 }
 
@@ -59,10 +59,11 @@ QImage TintedIconProvider::requestImage(const QString& id, QSize* size,
     if (!parseId(id, &color, &path)) {
         return {};
     }
-    const QResource svg(path);
-    if (!svg.isValid()) {
+    const QResource resource(path);
+    if (!resource.isValid()) {
         return {};
     }
+    const QByteArray svg = resource.uncompressedData();
     const QByteArray recipe = recipeOf(svg, color, requestedSize);
     if (QImage kept = cache_.find(recipe); !kept.isNull()) {
         if (size != nullptr) {
@@ -70,7 +71,8 @@ QImage TintedIconProvider::requestImage(const QString& id, QSize* size,
         }
         return kept;
     }
-    QSvgRenderer renderer(path);
+    // Drawn from the bytes already read for the recipe.
+    QSvgRenderer renderer(svg);
     if (!renderer.isValid()) {
         return {};
     }
