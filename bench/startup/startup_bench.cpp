@@ -9,7 +9,7 @@
 // program started as a user starts it and watched from outside through X
 // damage events: window mapped, first paint (first content that is not one
 // flat colour), private memory (RssAnon) then and a second later, the CPU
-// time of all the program's threads by the first paint, and key to screen (an
+// time of the program's live threads by the first paint, and key to screen (an
 // XTEST key press to the window's next damage).
 // offscreen/...: the offscreen platform and the program's own first-frame
 // report; it hides everything the X server and OpenGL integration cost.
@@ -210,8 +210,9 @@ void printTable() {
     }
     std::printf("x11 is what users see; offscreen leaves out the display server.\n");
     std::printf("paint x, mem x: ratio of the medians; paired: median of each round's ratio.\n");
-    std::printf("CPU: all threads' CPU time by the first paint; time spent waiting for a CPU\n"
-                "while the machine is busy does not count in it.\n");
+    std::printf("CPU: the CPU time of the threads alive at the first paint, by then (threads\n"
+                "that ended before it are left out); time spent waiting for a CPU while the\n"
+                "machine is busy does not count in it.\n");
 }
 
 }  // namespace

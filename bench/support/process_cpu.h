@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// CPU time a process has run so far, all its threads together, from the
+// CPU time a process has run so far, its live threads together, from the
 // scheduler's nanosecond counters: unlike the time to a first frame, it does
-// not grow when the machine is busy with something else.
+// not grow when the machine is busy with something else. A thread that has
+// already ended is not counted (the kernel keeps only tick-grained totals for
+// those).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
