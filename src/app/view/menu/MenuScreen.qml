@@ -48,7 +48,11 @@ MenuPage {
     }
 
     Component.onCompleted: {
-        if (!MenuScreens.prepared)
-            MenuScreens.prepare(MenuScreens.tools.map(tool => Controllers.get(tool.controller)))
+        if (MenuScreens.prepared)
+            return
+        const controllers = []
+        for (const tool of MenuScreens.tools)
+            controllers.push(Controllers.get(tool.controller))
+        MenuScreens.prepare(controllers)
     }
 }

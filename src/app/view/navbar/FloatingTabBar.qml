@@ -36,10 +36,10 @@ Item {
             width: parent.width
 
             Repeater {
-                model: NavTabs.tabs.length
+                model: NavTabs.count
                 FloatingTabButton {
                     required property int index
-                    width: row.width / NavTabs.tabs.length
+                    width: row.width / NavTabs.count
                     tab: index
                     selected: bar.controller.selectedIndex === index
                     onClicked: bar.controller.changePage(index)

@@ -14,7 +14,7 @@ Item {
     property int tab: 0
     property bool selected: false
     readonly property color tint: selected ? Theme.accent : Theme.tabInactive
-    readonly property string text: NavTabs.tabs[tab].label
+    readonly property string text: NavTabs.label(tab)
 
     implicitHeight: content.implicitHeight
 

@@ -19,9 +19,9 @@ Item {
         snapMode: ListView.SnapOneItem
         boundsBehavior: Flickable.StopAtBounds
         // Keep every page alive while swiping, as the pages hold screens.
-        cacheBuffer: Math.max(0, width * NavTabs.tabs.length)
+        cacheBuffer: Math.max(0, width * NavTabs.count)
         clip: true
-        model: NavTabs.tabs.length
+        model: NavTabs.count
 
         delegate: TabScreen {
             required property int index

@@ -40,7 +40,7 @@ Item {
         spacing: 4
 
         Repeater {
-            model: NavTabs.tabs.length
+            model: NavTabs.count
             RailDestination {
                 required property int index
                 width: panel.width

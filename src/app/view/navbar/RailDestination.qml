@@ -13,7 +13,7 @@ Item {
 
     property int tab: 0
     property bool selected: false
-    readonly property string text: NavTabs.tabs[tab].label
+    readonly property string text: NavTabs.label(tab)
     readonly property bool hovered: pointer.containsMouse
 
     implicitWidth: 80

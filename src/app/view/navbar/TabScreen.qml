@@ -19,7 +19,7 @@ Loader {
     function showTab() {
         if (tab === 0)
             sourceComponent = calculatorScreen
-        else if (tab > 0 && tab < NavTabs.tabs.length)
+        else if (tab > 0 && tab < NavTabs.count)
             source = NavTabs.screen(tab)
         else
             sourceComponent = null
