@@ -11,6 +11,7 @@
 
 #include "app/core/host_services.h"
 #include "app/main/app_fonts.h"
+#include "app/main/first_frame_fonts.h"
 #include "app/main/frame_loader.h"
 #include "app/main/settings_startup.h"
 #include "app/main/startup_sequence.h"
@@ -69,5 +70,6 @@ extern "C" int numbrixAppEntry(const numbrix::HostServices* services, QQmlEngine
                           });
     // The fonts are needed only when the frame is built, after the waits.
     loadAppFonts();
+    loadFirstFrameFontsAhead(window->width(), frame);
     return 0;
 }
