@@ -20,9 +20,10 @@ packages=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-dialogs
   qml6-module-qttest qml6-module-qtwebview qt6-webview-plugins qml6-module-qtwebengine
-  # headless display for GUI tests and screenshots; the X damage and test
-  # extensions for measuring the program as users run it
-  xvfb xauth xdotool x11-utils fonts-dejavu-core libxdamage-dev libxtst-dev
+  # headless display for GUI tests and screenshots (xwd, in x11-apps, reads
+  # the screen back); the X damage and test extensions for measuring the
+  # program as users run it
+  xvfb xauth xdotool x11-utils x11-apps fonts-dejavu-core libxdamage-dev libxtst-dev
   # end-to-end tests over the accessibility bus (AT-SPI)
   at-spi2-core python3-pyatspi dbus-daemon xclip
   # the Debian package and its checks (dpkg-shlibdeps, desktop entry, AppStream)

@@ -6,8 +6,9 @@ import Numbrix
 // that opens tool pages above it, and the offline notice. The first frame is
 // built from Qt Quick's own items alone: the page stack (Qt Quick Controls in
 // the Material style, with the app's colours) is built with the frame or,
-// when the program starts (pagesAfterFirstFrame), just after its first frame,
-// on the engine's loader thread; it then takes the shell as its first page.
+// when the program starts (pagesAfterFirstFrame), a moment after its first
+// frame, on the engine's loader thread, or at once when a page is asked for
+// sooner; it then takes the shell as its first page.
 // The notice is built when first shown.
 FocusScope {
     id: app
@@ -33,6 +34,16 @@ FocusScope {
     // Called by the frame loader once the first frame is on screen.
     function afterFirstFrame() {
         buildPages(true)
+    }
+
+    // A page is asked for before the stack is ready: it is built now. A
+    // build under way on the loader thread is given up and started again
+    // synchronously; the engine then waits for the compile it began.
+    function buildPagesNow() {
+        if (pagesLoader.status === Loader.Ready)
+            return
+        pagesLoader.source = ""
+        buildPages(false)
     }
 
     function showNotice(title, message) {
@@ -67,6 +78,13 @@ FocusScope {
         anchors.fill: parent
         // The shell had the keyboard focus before it moved into the stack.
         onLoaded: shell.forceActiveFocus()
+    }
+
+    Connections {
+        target: AppNavigation
+        function onStackWanted() {
+            app.buildPagesNow()
+        }
     }
 
     Connections {

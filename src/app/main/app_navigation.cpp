@@ -14,6 +14,9 @@ void AppNavigation::setStack(const QJSValue& stack) {
 QVariant AppNavigation::push(const QVariant& page, const QString& name,
                              const QVariant& properties) {
     QVariant opened;
+    if (stack_.isNull()) {
+        emit stackWanted();
+    }
     if (QObject* stack = stack_.toQObject()) {
         QMetaObject::invokeMethod(stack, "pushPage", Q_RETURN_ARG(QVariant, opened),
                                   Q_ARG(QVariant, page), Q_ARG(QVariant, name),

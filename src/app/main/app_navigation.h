@@ -27,7 +27,7 @@ public:
 
     // Opens `page` (a component or a file's address) named `name` for the
     // page tracker, built with `properties`; the page, or null without a
-    // stack.
+    // frame. A stack not built yet is built first (stackWanted).
     Q_INVOKABLE QVariant push(const QVariant& page, const QString& name,
                               const QVariant& properties = {});
     // Closes the top page; the shell stays.
@@ -35,6 +35,9 @@ public:
 
 signals:
     void stackChanged();
+    // A page was asked for before the frame's stack was ready (a tap in the
+    // first moments after start-up): the frame builds it before this returns.
+    void stackWanted();
 
 private:
     QJSValue stack_{QJSValue::NullValue};

@@ -23,11 +23,14 @@ constexpr const char* kFrameUrl = "qrc:/qt/qml/Numbrix/main/MyApp.qml";
 // compiled ahead, building the first screen would wait for the loader thread
 // to finish compiling the shell.
 constexpr const char* kFirstScreenPartUrl = "qrc:/qt/qml/Numbrix/view/calculator/KeyIcon.qml";
-// How long after the first frame the work it did not need begins: one frame
-// interval. The page stack's compile allocates a few hundred KiB within a
-// millisecond; started at once, it is under way before the display server
-// has put the first frame on screen.
-constexpr int kAfterFirstFrameDelayMs = 16;
+// How long after the first frame the work it did not need begins: about the
+// time a person takes to react to a window that has just appeared. The page
+// stack is needed only when a page is opened, and a page asked for sooner
+// builds it at once (AppNavigation's stackWanted). Started sooner, its
+// compile (a few hundred KiB of Qt Quick Controls) competes with the first
+// frame on its way to the screen: a frame interval was not enough on a slow,
+// busy machine.
+constexpr int kAfterFirstFrameDelayMs = 250;
 
 }  // namespace
 

@@ -22,7 +22,7 @@ namespace numbrix {
 // compiled first: once show() is called, the calculator screens' pool builds
 // it while the shell is still compiling, so the two overlap as well. The
 // frame is built as soon as its compiled form is there, and its
-// afterFirstFrame() is called a frame interval after its first frame was
+// afterFirstFrame() is called a quarter of a second after its first frame was
 // presented.
 class FrameLoader : public QObject {
     Q_OBJECT

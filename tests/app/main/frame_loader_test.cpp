@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <optional>
 
+#include "app/main/app_navigation.h"
 #include "app/main/frame_loader.h"
 #include "app/view/calculator/calculator_screens.h"
 #include "support/qt_application.h"
@@ -77,6 +79,34 @@ TEST_F(FrameLoaderTest, PageStackIsBuiltAfterTheFirstFrameAndTakesTheShell) {
     auto* shell = frame->property("shell").value<QQuickItem*>();
     EXPECT_EQ(pages->property("currentItem").value<QQuickItem*>(), shell);
     EXPECT_TRUE(shell->hasActiveFocus()) << "typing still reaches the calculator";
+}
+
+// A tap that opens a page while the page stack is still compiling on the
+// loader thread (a fresh engine has not compiled it yet) waits for the
+// compile and opens the page, instead of being lost.
+TEST_F(FrameLoaderTest, PageAskedForWhileTheStackCompilesOpensOnceItIsBuilt) {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    FrameLoader loader(engine, window);
+    window.resize(560, 760);
+    ASSERT_EQ(showAndWait(loader).value_or(QStringLiteral("no answer")), QString());
+    QQuickItem* frame = builtFrame();
+    ASSERT_NE(frame, nullptr);
+    QMetaObject::invokeMethod(frame, "afterFirstFrame");
+    ASSERT_EQ(frame->property("pages").value<QQuickItem*>(), nullptr)
+        << "the stack is compiled on the loader thread, not at once";
+
+    QQmlComponent page(&engine);
+    page.setData("import QtQuick\nItem {}", QUrl());
+    auto* navigation = engine.singletonInstance<AppNavigation*>(
+        qmlTypeId("Numbrix", 1, 0, "AppNavigation"));
+    ASSERT_NE(navigation, nullptr);
+    const QVariant opened =
+        navigation->push(QVariant::fromValue(&page), QStringLiteral("ProbePage"));
+    auto* pages = frame->property("pages").value<QQuickItem*>();
+    ASSERT_NE(pages, nullptr) << "the stack was not built for the page";
+    EXPECT_EQ(pages->property("depth").toInt(), 2);
+    EXPECT_NE(opened.value<QQuickItem*>(), nullptr);
+    EXPECT_EQ(pages->property("currentItem").value<QQuickItem*>(), opened.value<QQuickItem*>());
 }
 
 TEST_F(FrameLoaderTest, FirstScreenIsBuiltInThePoolAndShownByTheCalculatorTab) {

@@ -20,6 +20,11 @@ Item {
         Button {}
     }
 
+    Component {
+        id: probePage
+        Item {}
+    }
+
     TestCase {
         name: "Frame"
         when: windowShown
@@ -95,6 +100,32 @@ Item {
             compare(frame.pages.currentItem, frame.shell)
             verify(frame.shell.activeFocus)
             compare(AppNavigation.stack, frame.pages)
+        }
+
+        // A page asked for before the stack is built (a tap in the first
+        // moments after start-up) or while it is being built still opens:
+        // the stack is built at once for it.
+        function test_pageAskedForBeforeTheStackIsReady_data() {
+            return [
+                { tag: "not started", started: false },
+                { tag: "under way", started: true }
+            ]
+        }
+
+        function test_pageAskedForBeforeTheStackIsReady(data) {
+            const frame = createTemporaryObject(frameComponent, root, { pagesAfterFirstFrame: true })
+            verify(frame)
+            if (data.started)
+                frame.afterFirstFrame()
+            compare(frame.pages, null)
+            const page = AppNavigation.push(probePage, "ProbePage")
+            verify(page, "the page opened")
+            verify(frame.pages !== null)
+            compare(frame.pages.depth, 2)
+            compare(frame.pages.currentItem, page)
+            AppNavigation.pop()
+            tryCompare(frame.pages, "depth", 1)
+            compare(frame.pages.currentItem, frame.shell)
         }
     }
 }

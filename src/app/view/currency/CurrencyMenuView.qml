@@ -23,10 +23,11 @@ MenuPage {
     ]
 
     // Opens the tile's page unless a page is already open above the shell
-    // (a second tap while the first page slides in).
+    // (a second tap while the first page slides in). A stack not built yet
+    // is built for it.
     function open(index) {
         const stack = AppNavigation.stack
-        if (!stack || stack.depth > 1 || index < 0 || index >= pages.length)
+        if ((stack && stack.depth > 1) || index < 0 || index >= pages.length)
             return null
         return AppNavigation.push(pages[index].url, pages[index].name)
     }

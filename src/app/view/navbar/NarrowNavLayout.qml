@@ -85,7 +85,7 @@ Item {
     }
 
     // The settings drawer is a Qt Quick Controls popup: it is built with the
-    // page stack (just after the first frame), not with the shell.
+    // page stack (a moment after the first frame), not with the shell.
     Loader {
         objectName: "settingsDrawerLoader"
         anchors.fill: parent
