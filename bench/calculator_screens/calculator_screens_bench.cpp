@@ -33,6 +33,7 @@
 #include "app/main/app_fonts.h"
 #include "app/main/tinted_icon_provider.h"
 #include "support/frame_probe.h"
+#include "support/invoke.h"
 
 namespace {
 
@@ -89,14 +90,14 @@ ScreenWindow& screenWindow(const ScreenKind& kind) {
 }
 
 void press(const ScreenWindow& entry, const QString& label) {
-    QMetaObject::invokeMethod(entry.screen, "press", Q_ARG(QVariant, label));
+    numbrix::bench::invoke(entry.screen, "press", Q_ARG(QString, label));
 }
 
 void prepare(const ScreenWindow& entry, const ScreenKind& kind, int keys) {
-    QMetaObject::invokeMethod(entry.controller, "onButtonClick", Q_ARG(QString, "AC"));
+    numbrix::bench::invoke(entry.controller, "onButtonClick", Q_ARG(QString, "AC"));
     for (int i = 0; i < keys / kind.unit->size(); ++i) {
         for (const QString& label : *kind.unit) {
-            QMetaObject::invokeMethod(entry.controller, "onButtonClick", Q_ARG(QString, label));
+            numbrix::bench::invoke(entry.controller, "onButtonClick", Q_ARG(QString, label));
         }
     }
 }
@@ -125,8 +126,8 @@ void controllerOnly(benchmark::State& state, const ScreenKind& kind) {
     ScreenWindow& entry = screenWindow(kind);
     prepare(entry, kind, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        QMetaObject::invokeMethod(entry.controller, "onButtonClick", Q_ARG(QString, "5"));
-        QMetaObject::invokeMethod(entry.controller, "onButtonClick", Q_ARG(QString, "⌫"));
+        numbrix::bench::invoke(entry.controller, "onButtonClick", Q_ARG(QString, "5"));
+        numbrix::bench::invoke(entry.controller, "onButtonClick", Q_ARG(QString, "⌫"));
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -139,13 +140,13 @@ std::map<std::string, std::map<int, double>> gKeyMs;
 
 void sessionCalculation(benchmark::State& state, const ScreenKind& kind) {
     ScreenWindow& entry = screenWindow(kind);
-    QMetaObject::invokeMethod(entry.controller, "onButtonClick", Q_ARG(QString, "AC"));
+    numbrix::bench::invoke(entry.controller, "onButtonClick", Q_ARG(QString, "AC"));
     entry.window->grabWindow();
     const double before = rssAnonMiB();
     const int lines = static_cast<int>(state.range(0));
     for (int i = 0; i < lines / 2; ++i) {
         for (const QString& label : kCalculation) {
-            QMetaObject::invokeMethod(entry.controller, "onButtonClick", Q_ARG(QString, label));
+            numbrix::bench::invoke(entry.controller, "onButtonClick", Q_ARG(QString, label));
         }
     }
     entry.window->grabWindow();  // the display takes the whole history in

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "support/frame_probe.h"
+#include "support/invoke.h"
 #include "support/sample_runs.h"
 #include "support/screen_probe.h"
 
@@ -83,8 +84,8 @@ private:
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < kPresses; ++i) {
-            QMetaObject::invokeMethod(controller, "addNumber", Q_ARG(QString, QStringLiteral("5")));
-            QMetaObject::invokeMethod(controller, "backspace");
+            numbrix::bench::invoke(controller, "addNumber", Q_ARG(QString, QStringLiteral("5")));
+            numbrix::bench::invoke(controller, "backspace");
         }
         print("ref_controller_key_ms",
               static_cast<double>(timer.nsecsElapsed()) / 1e6 / (2 * kPresses));
@@ -94,7 +95,7 @@ private:
     }
 
     void measureSearch(QObject* controller) {
-        QMetaObject::invokeMethod(currentPage(), "openCurrencySheet", Q_ARG(QVariant, 0));
+        numbrix::bench::invoke(currentPage(), "openCurrencySheet", Q_ARG(QVariant, 0));
         settle(400);
         pressKey(Qt::Key_D, QStringLiteral("d"));
         if (controller->property("searchText").toString() != QStringLiteral("d")) {
@@ -119,8 +120,8 @@ private:
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < kPresses; ++i) {
-            QMetaObject::invokeMethod(controller, "filter", Q_ARG(QString, QStringLiteral("dol")));
-            QMetaObject::invokeMethod(controller, "filter", Q_ARG(QString, QString()));
+            numbrix::bench::invoke(controller, "filter", Q_ARG(QString, QStringLiteral("dol")));
+            numbrix::bench::invoke(controller, "filter", Q_ARG(QString, QString()));
         }
         print("ref_filter_ms", static_cast<double>(timer.nsecsElapsed()) / 1e6 / (2 * kPresses));
         pressKey(Qt::Key_Escape, QString());

@@ -29,6 +29,7 @@
 #include "app/core/controller_factory.h"
 #include "app/view/navbar/nav_bar_controller.h"
 #include "support/frame_probe.h"
+#include "support/invoke.h"
 #include "support/sample_runs.h"
 #include "support/screen_probe.h"
 
@@ -111,10 +112,9 @@ private:
     void measureLongInputKey(QQuickItem* menu, int digits, const std::string& prefix) {
         QObject* length = numbrix::obtainController(QStringLiteral("LengthController"),
                                                     numbrix::ControllerRegistry::instance());
-        QMetaObject::invokeMethod(length, "clearAll");
+        numbrix::bench::invoke(length, "clearAll");
         for (int i = 0; i < digits; ++i) {
-            QMetaObject::invokeMethod(length, "addNumber",
-                                      Q_ARG(QString, QString::number(1 + i % 9)));
+            numbrix::bench::invoke(length, "addNumber", Q_ARG(QString, QString::number(1 + i % 9)));
         }
         open(menu, kLengthTool);
         waitIdle();
@@ -124,7 +124,7 @@ private:
         if (length->property("input").toString().size() != digits + 1) {
             qFatal("the key did not reach the Length screen");
         }
-        QMetaObject::invokeMethod(length, "backspace");
+        numbrix::bench::invoke(length, "backspace");
         constexpr int kPresses = 40;
         std::vector<double> frames;
         for (int i = 0; i < kPresses; ++i) {
@@ -140,8 +140,8 @@ private:
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < kPresses; ++i) {
-            QMetaObject::invokeMethod(length, "addNumber", Q_ARG(QString, QStringLiteral("5")));
-            QMetaObject::invokeMethod(length, "backspace");
+            numbrix::bench::invoke(length, "addNumber", Q_ARG(QString, QStringLiteral("5")));
+            numbrix::bench::invoke(length, "backspace");
         }
         print("ref_" + prefix + "_controller_ms",
               static_cast<double>(timer.nsecsElapsed()) / 1e6 / (2 * kPresses));

@@ -23,6 +23,7 @@
 #include "app/core/host_services.h"
 #include "app/view/navbar/nav_bar_controller.h"
 #include "support/frame_probe.h"
+#include "support/invoke.h"
 
 namespace numbrix::bench {
 
@@ -90,7 +91,7 @@ protected:
     }
 
     void closePage() {
-        QMetaObject::invokeMethod(pageStack(), "popPage");
+        invoke(pageStack(), "popPage");
         waitIdle();
     }
 
@@ -117,9 +118,7 @@ protected:
     }
 
     // The action of entry `index` of a menu or list (its QML open(index)).
-    static void open(QQuickItem* item, int index) {
-        QMetaObject::invokeMethod(item, "open", Q_ARG(QVariant, index));
-    }
+    static void open(QQuickItem* item, int index) { invoke(item, "open", Q_ARG(QVariant, index)); }
 
     // A key pressed and released on the window, as the keyboard sends it.
     void pressKey(int key, const QString& text) {
@@ -161,9 +160,8 @@ protected:
             emptyPage_->setData("import Numbrix\nToolPage { title: \"Empty\" }", QUrl());
         }
         return median(openingsMs(pushes, [this] {
-            QMetaObject::invokeMethod(
-                pageStack(), "pushPage", Q_ARG(QVariant, QVariant::fromValue(emptyPage_.get())),
-                Q_ARG(QVariant, QStringLiteral("Empty")), Q_ARG(QVariant, QVariant()));
+            invoke(pageStack(), "pushPage", Q_ARG(QVariant, QVariant::fromValue(emptyPage_.get())),
+                   Q_ARG(QVariant, QStringLiteral("Empty")), Q_ARG(QVariant, QVariant()));
         }));
     }
 
