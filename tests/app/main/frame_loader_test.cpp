@@ -30,6 +30,14 @@ protected:
         return answer;
     }
 
+    // The frame `loader` builds in a window `width` wide; null, with the
+    // loader's answer reported, when it built none.
+    QQuickItem* showFrame(FrameLoader& loader, int width) {
+        window.resize(width, 760);
+        EXPECT_EQ(showAndWait(loader).value_or(QStringLiteral("no answer")), QString());
+        return builtFrame();
+    }
+
     QQuickItem* builtFrame() const {
         for (QQuickItem* item : window.contentItem()->childItems()) {
             if (QString::fromLatin1(item->metaObject()->className()).startsWith("MyApp")) {
@@ -61,9 +69,7 @@ TEST_F(FrameLoaderTest, BuildsTheFrameInTheWindowOnceCompiled) {
 TEST_F(FrameLoaderTest, PageStackIsBuiltAfterTheFirstFrameAndTakesTheShell) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     FrameLoader loader(engine, window);
-    window.resize(980, 760);
-    ASSERT_EQ(showAndWait(loader).value_or(QStringLiteral("no answer")), QString());
-    QQuickItem* frame = builtFrame();
+    QQuickItem* frame = showFrame(loader, 980);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->property("pages").value<QQuickItem*>(), nullptr)
         << "the first frame is built without the page stack";
@@ -87,9 +93,7 @@ TEST_F(FrameLoaderTest, PageStackIsBuiltAfterTheFirstFrameAndTakesTheShell) {
 TEST_F(FrameLoaderTest, PageAskedForWhileTheStackCompilesOpensOnceItIsBuilt) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     FrameLoader loader(engine, window);
-    window.resize(560, 760);
-    ASSERT_EQ(showAndWait(loader).value_or(QStringLiteral("no answer")), QString());
-    QQuickItem* frame = builtFrame();
+    QQuickItem* frame = showFrame(loader, 560);
     ASSERT_NE(frame, nullptr);
     QMetaObject::invokeMethod(frame, "afterFirstFrame");
     ASSERT_EQ(frame->property("pages").value<QQuickItem*>(), nullptr)
