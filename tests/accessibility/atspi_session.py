@@ -80,8 +80,11 @@ class AtspiSession:
 
     def _start_display(self):
         read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                 "1280x900x24", "-nolisten", "tcp"],
+        # -noreset: a server resets when its last client leaves (the
+        # accessibility bus's launcher, which sets a property on the root
+        # window and goes), and a program connecting during the reset fails.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen",
+                                 "0", "1280x900x24", "-nolisten", "tcp"],
                                 pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         self.processes.append(xvfb)
@@ -164,7 +167,8 @@ class AtspiSession:
         while True:
             if self.app_process is not None and self.app_process.poll() is not None:
                 raise AssertionError(f"the program ended (code {self.app_process.returncode}) "
-                                     f"while waiting for {what}")
+                                     f"while waiting for {what}; it wrote:\n"
+                                     + self.stderr_text())
             found = probe()
             if found:
                 return found

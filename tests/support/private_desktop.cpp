@@ -51,11 +51,14 @@ bool PrivateDesktop::startServer() {
         return false;
     }
     // -displayfd: the server picks a free display and prints its number.
+    // -noreset: a server resets when its last client leaves (a measured
+    // program that has just ended), and a program connecting during the
+    // reset fails.
     server_.setProgram(xvfb);
     server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                          QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")});
+                          QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     server_.setProcessChannelMode(QProcess::SeparateChannels);
     server_.start();
     const QString number = firstLine(server_, 10000);
