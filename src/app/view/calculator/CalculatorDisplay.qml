@@ -13,7 +13,7 @@ import Numbrix
 ListView {
     id: display
 
-    required property var controller
+    required property Calculator controller
     property int expressionWeight: Font.Medium
 
     readonly property string resultText: controller.result === "" ? ""

@@ -22,7 +22,7 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: "Calculator"
 
-    // What a key shows, which is also what it sends.
+    // What a key shows; the controller decides what it sends (press).
     function shownText(label: string): string {
         return label === "C" ? controller.clearLabel : label
     }
@@ -31,7 +31,7 @@ Item {
         if (label === "sc")
             navigation.changeCalculator("scientific")
         else
-            controller.onButtonClick(shownText(label))
+            controller.press(label)
     }
 
     CalculatorDisplay {

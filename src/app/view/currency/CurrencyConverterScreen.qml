@@ -110,13 +110,8 @@ ToolPage {
                 layout: ScreenLayout.currencyKeypad(width, height)
                 keyGround: Theme.keyGround
                 sideKeys: [{ label: "AC" }, { label: "⌫" }]
-                onKeyPressed: key => screen.controller.addNumber(key)
-                onSideKeyPressed: label => {
-                    if (label === "AC")
-                        screen.controller.clearAll()
-                    else
-                        screen.controller.backspace()
-                }
+                onKeyPressed: key => screen.controller.press(key)
+                onSideKeyPressed: label => screen.controller.press(label)
             }
         }
     }

@@ -132,12 +132,7 @@ ToolPage {
                 y: parent.height - height
                 width: parent.width
                 height: ScreenLayout.converterKeypadHeight(screen.body.height)
-                onKeyPressed: key => {
-                    if (key === ".")
-                        screen.controller.addDot()
-                    else
-                        screen.controller.addNumber(key)
-                }
+                onKeyPressed: key => screen.controller.press(key)
                 onClearPressed: screen.controller.clearAll()
                 onBackspacePressed: screen.controller.backspace()
             }

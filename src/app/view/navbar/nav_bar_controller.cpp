@@ -2,6 +2,7 @@
 #include "app/view/navbar/nav_bar_controller.h"
 
 #include "app/core/controller_factory.h"
+#include "app/core/set_if_changed.h"
 
 namespace numbrix {
 
@@ -11,10 +12,7 @@ bool NavBarController::select(int index) {
     if (index < 0 || index >= kTabCount) {
         return false;
     }
-    if (index != selectedIndex_) {
-        selectedIndex_ = index;
-        emit selectedIndexChanged();
-    }
+    setIfChanged(*this, selectedIndex_, index, &NavBarController::selectedIndexChanged);
     return true;
 }
 

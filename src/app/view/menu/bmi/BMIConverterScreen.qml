@@ -82,14 +82,13 @@ ToolPage {
                 { label: "⌫", icon: "qrc:/assets/icons/material/outlined/backspace.svg" },
                 { label: "GO" }
             ]
-            onKeyPressed: key => screen.controller.addNumber(key)
+            onKeyPressed: key => screen.controller.press(key)
+            // "GO" shows the result dialog, a thing of the screen's own.
             onSideKeyPressed: label => {
-                if (label === "AC")
-                    screen.controller.clearAll()
-                else if (label === "⌫")
-                    screen.controller.backspace()
-                else
+                if (label === "GO")
                     screen.calculate()
+                else
+                    screen.controller.press(label)
             }
         }
     }

@@ -28,13 +28,6 @@ TwoRowConverterPage {
         labels: screen.numberSystem.keypadLabels
         accentLabels: ["AC", "⌫"]
         enabledLabels: screen.numberSystem.enabledKeys
-        onKeyPressed: label => {
-            if (label === "AC")
-                screen.controller.clearAll()
-            else if (label === "⌫")
-                screen.controller.backspace()
-            else
-                screen.controller.addNumber(label)
-        }
+        onKeyPressed: label => screen.controller.press(label)
     }
 }

@@ -49,4 +49,12 @@ void TempController::toggleSign() {
 
 NUMBRIX_REGISTER_CONTROLLER(TempController)
 
+bool TempController::pressOwnKey(const QString& key) {
+    if (key != u"+/-") {
+        return false;
+    }
+    toggleSign();
+    return true;
+}
+
 }  // namespace numbrix

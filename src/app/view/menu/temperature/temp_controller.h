@@ -37,6 +37,8 @@ protected:
     RowTexts convertInput(const QString& input, int activeUnit, int otherUnit) override;
     std::optional<QString> typedInput(const QString& input, bool fresh,
                                       const QString& key) const override;
+    // The "+/-" key.
+    bool pressOwnKey(const QString& key) override;
     void afterCleared() override { result_ = 0.0; }
     void freshInputStarted() override { signedFreshInput_ = false; }
 
