@@ -13,8 +13,8 @@
 #include "app/view/currency/currency_controller.h"
 #include "app/view/currency/gst_controller.h"
 #include "app/view/menu/bmi/bmi_controller.h"
+#include "app/view/menu/converter/linear_converters.h"
 #include "app/view/menu/discount/discount_controller.h"
-#include "app/view/menu/length/length_controller.h"
 #include "app/view/menu/number/number_controller.h"
 #include "support/memory_key_value_store.h"
 

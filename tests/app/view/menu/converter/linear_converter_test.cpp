@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/view/menu/length/length_controller.h"
+#include "app/view/menu/converter/linear_converters.h"
+#include "app/view/menu/converter/linear_units.h"
 #include "support/memory_key_value_store.h"
 #include "view/menu/converter/converter_script.h"
+#include "view/menu/converter/unit_record_access.h"
 
 namespace numbrix::test {
 namespace {
@@ -246,7 +248,7 @@ TEST_F(LinearConverterTest, RememberedTextMatchesOnlyTheConvertersOwnSymbols) {
 }
 
 TEST_F(LinearConverterTest, RecordsPickUnitsFromC_PlusPlus) {
-    LengthController length;
+    WithUnitRecords<LengthController, &lengthUnits> length;
     length.onInit();
     ASSERT_EQ(length.units().size(), 27u);
     EXPECT_TRUE(length.setFromUnit(length.units()[9]));
