@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
 import Numbrix
 
 // The title bar of a page pushed above the shell: flat (no shadow), the back

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
 import Numbrix
 
 // The back arrow of a page's title bar: closes the page.

@@ -45,6 +45,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor tileGradientEnd READ tileGradientEnd CONSTANT FINAL)
     Q_PROPERTY(QColor tileShadow READ tileShadow CONSTANT FINAL)
     Q_PROPERTY(QColor chipGround READ chipGround CONSTANT FINAL)
+    Q_PROPERTY(QColor iconCardShadow READ iconCardShadow CONSTANT FINAL)
     Q_PROPERTY(int pageMargin READ pageMargin CONSTANT FINAL)
     Q_PROPERTY(QColor ripple READ ripple CONSTANT FINAL)
     Q_PROPERTY(int rippleDuration READ rippleDuration CONSTANT FINAL)
@@ -109,6 +110,9 @@ public:
 
     // GST rate chips not selected (the selected one is the accent).
     QColor chipGround() const { return QColor::fromRgba(0xFFEEEEEE); }
+
+    // The shadow under the app icon's card on the about page.
+    QColor iconCardShadow() const { return QColor::fromRgba(0x14000000); }
     int pageMargin() const { return 15; }
 
     // Every key's press ripple.

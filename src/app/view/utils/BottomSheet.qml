@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
 import Numbrix
 
 // A modal sheet that slides up from the bottom of the window, at most 640

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
-import Numbrix
 
 // A modal popup over the whole window (sheets, dialogs). It takes the
 // keyboard focus while open, so keys never reach the screen below, and gives

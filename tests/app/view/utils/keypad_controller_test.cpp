@@ -70,8 +70,8 @@ TEST(KeypadControllerPress, ClearsErasesAndTypes) {
         for (const QString& key : QString::fromUtf8(c.keys).split(u' ', Qt::SkipEmptyParts)) {
             tool->press(key);
         }
-        EXPECT_EQ(shownText(tool), QString::fromUtf8(c.shown)) << c.controller << " [" << c.keys
-                                                               << "]";
+        EXPECT_EQ(shownText(tool), QString::fromUtf8(c.shown))
+            << c.controller << " [" << c.keys << "]";
     }
 }
 
