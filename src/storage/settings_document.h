@@ -9,9 +9,9 @@
 namespace numbrix {
 
 // The store's document: keys in first-insertion order, any JSON value under
-// them (nested no deeper than decodeSettings allows). An index beside the ordered object keeps
-// lookups and updates constant time however many keys there are (the object itself searches
-// linearly).
+// them (nested no deeper than decodeSettings allows). An index beside the
+// ordered object keeps lookups and updates constant time however many keys
+// there are (the object itself searches linearly).
 class SettingsDocument {
 public:
     SettingsDocument() = default;

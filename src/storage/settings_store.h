@@ -21,9 +21,10 @@ namespace numbrix {
 // The persistent key-value store: one JSON document held in memory and
 // mirrored into "<name>.gs" and its backup "<name>.bak" in the Documents
 // folder. Several processes may use the same folder at once: each stores the
-// keys it changes and keeps those the others stored. All calls come from the thread that owns the
-// object (the UI thread); file work runs one job at a time on a worker thread, which hands its
-// results over under locks and wakes the owning thread with a queued call to deliverResults().
+// keys it changes and keeps those the others stored. All calls come from the
+// thread that owns the object (the UI thread); file work runs one job at a
+// time on a worker thread, which hands its results over under locks and wakes
+// the owning thread with a queued call to deliverResults().
 class SettingsStore : public QObject, public KeyValueStore {
     Q_OBJECT
 
