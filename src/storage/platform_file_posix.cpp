@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -125,11 +126,10 @@ int openForWriting(const std::string& path, bool& created, std::string& error) {
     created = false;
     int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
-        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateMode);
+        // Without O_EXCL: another process may create it meanwhile, and a link
+        // whose file is missing creates that file.
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kPrivateMode);
         created = fd >= 0;
-        if (fd < 0 && errno == EEXIST) {  // another process created it meanwhile
-            fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-        }
     }
     if (fd < 0) {
         error = describe("open", errno);
@@ -258,7 +258,11 @@ bool DataFile::open(const std::string& path, std::string& error) {
     if (fd < 0) {
         return false;
     }
-    path_ = path;
+    // A data file that is a link to one kept elsewhere stays a link: the
+    // replacements go beside the file it points to.
+    char* const resolved = ::realpath(path.c_str(), nullptr);
+    path_ = resolved != nullptr ? std::string(resolved) : path;
+    std::free(resolved);
     handle_ = fd;
     if (created) {
         std::string ignored;  // the first rewrite flushes the file itself

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <string>
 #include <thread>
@@ -105,6 +108,29 @@ TEST(PosixDataFileTest, FullDiskLeavesTheOldContentAndNoTemporaryFile) {
         ASSERT_EQ(readWholeFile(path, bytes, error), ReadStatus::ok) << error;
         EXPECT_EQ(bytes, "old content") << limit;
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"numbrix.gs"}));
+    }
+}
+
+// Settings kept elsewhere (a folder of dotfiles, say) and linked into the
+// Documents folder: the link stays, and the file it points to changes.
+TEST(PosixDataFileTest, LinkedDataFileStaysALink) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("elsewhere"));
+    const std::string target = folder.filePath("elsewhere/numbrix.gs").toStdString();
+    const std::string link = folder.filePath("numbrix.gs").toStdString();
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    for (const char* content : {"first", "second"}) {  // the file is missing at first
+        DataFile file;
+        std::string error;
+        ASSERT_TRUE(file.open(link, error)) << error;
+        ASSERT_TRUE(file.replaceContent(content, error)) << error;
+        struct stat info {};
+        ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode));
+        std::string bytes;
+        ASSERT_EQ(readWholeFile(target, bytes, error), ReadStatus::ok) << error;
+        EXPECT_EQ(bytes, content);
     }
 }
 
