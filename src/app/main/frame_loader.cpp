@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "app/view/calculator/calculator_screens.h"
-#include "app/view/navbar/nav_bar_controller.h"
 #include "app/view/navbar/shell_layouts.h"
 
 namespace numbrix {
@@ -45,7 +44,7 @@ void FrameLoader::startCompiling() {
     }
     // The loader thread compiles in the order asked: the first screen, then
     // the shell.
-    for (const QUrl& url : {CalculatorScreens::screenUrl(NavBarController::kStandard),
+    for (const QUrl& url : {CalculatorScreens::screenUrl(CalculatorKind::standard),
                             QUrl(QString::fromLatin1(kFirstScreenPartUrl))}) {
         firstScreen_.push_back(
             std::make_unique<QQmlComponent>(&engine_, url, QQmlComponent::Asynchronous));
@@ -110,7 +109,7 @@ void FrameLoader::buildFirstScreen() {
     const QScopedValueRollback building(buildingFirstScreen_, true);
     // Built hidden in the pool, for the calculator tab's slot to borrow.
     if (CalculatorScreens* screens = CalculatorScreens::of(engine_)) {
-        screens->screen(NavBarController::kStandard);
+        screens->screen(CalculatorKind::standard);
     }
 }
 

@@ -29,7 +29,7 @@ Item {
 
     function press(label: string) {
         if (label === "sc")
-            navigation.changeCalculator("scientific")
+            navigation.switchCalculator()
         else
             controller.press(label)
     }

@@ -47,7 +47,7 @@ Item {
 
     function press(label: string) {
         if (label === "sc")
-            navigation.changeCalculator("standard")
+            navigation.switchCalculator()
         else
             controller.press(label)
     }

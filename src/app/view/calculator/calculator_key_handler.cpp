@@ -77,11 +77,10 @@ ClipboardKey clipboardKeyOf(const QKeyEvent& event) {
 
 // The calculator the calculator tab shows.
 Calculator* shownCalculator(const NavBarController& navigation) {
-    return qobject_cast<Calculator*>(
-        obtainController(navigation.calculatorKind() == NavBarController::kScientific
-                             ? QStringLiteral("ScientificControllers")
-                             : QStringLiteral("CalculatorController"),
-                         ControllerRegistry::instance()));
+    return qobject_cast<Calculator*>(obtainController(
+        navigation.kind() == CalculatorKind::scientific ? QStringLiteral("ScientificControllers")
+                                                        : QStringLiteral("CalculatorController"),
+        ControllerRegistry::instance()));
 }
 
 }  // namespace

@@ -27,11 +27,18 @@ void NavBarController::onPageChanged(int index) {
 }
 
 void NavBarController::changeCalculator(const QString& kind) {
-    if ((kind != kStandard && kind != kScientific) || kind == calculatorKind_) {
-        return;
+    if (const std::optional<CalculatorKind> named = calculatorKindNamed(kind)) {
+        showCalculator(*named);
     }
-    calculatorKind_ = kind;
-    emit calculatorKindChanged();
+}
+
+void NavBarController::showCalculator(CalculatorKind kind) {
+    setIfChanged(*this, kind_, kind, &NavBarController::calculatorKindChanged);
+}
+
+void NavBarController::switchCalculator() {
+    showCalculator(kind_ == CalculatorKind::standard ? CalculatorKind::scientific
+                                                     : CalculatorKind::standard);
 }
 
 NUMBRIX_REGISTER_CONTROLLER(NavBarController)

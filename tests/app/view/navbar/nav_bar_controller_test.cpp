@@ -100,6 +100,16 @@ TEST_F(NavBarControllerTest, ChangeCalculatorAcceptsOnlyTheTwoKinds) {
     EXPECT_EQ(controller.selectedIndex(), 0) << "the kind never changes the tab";
 }
 
+// The calculator tab's switch key shows the other calculator each time.
+TEST_F(NavBarControllerTest, SwitchKeyAlternatesTheCalculators) {
+    controller.switchCalculator();
+    EXPECT_EQ(controller.kind(), CalculatorKind::scientific);
+    controller.switchCalculator();
+    EXPECT_EQ(controller.kind(), CalculatorKind::standard);
+    EXPECT_EQ(controller.calculatorKind(), QStringLiteral("standard"));
+    EXPECT_EQ(kindChanged.count(), 2);
+}
+
 TEST_F(NavBarControllerTest, ScreensObtainOneInstanceByClassName) {
     ControllerRegistry registry;
     Controller* first = obtainController(QStringLiteral("NavBarController"), registry);
