@@ -4,22 +4,28 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Numbrix
 
-// The shell at the bottom, tool pages pushed above it. Tells the controller
-// registry about every page so page-bound controllers close with their page.
+// The shell at the bottom, tool pages pushed above it, as AppNavigation asks
+// (which tells the controller registry about every page, so page-bound
+// controllers close with their page).
 // The controls of every page (and of the shell, once the stack holds it)
 // inherit the app's font and Material colours from here.
 StackView {
     id: stack
 
-    function pushPage(component, name, properties) {
-        PageTracker.pagePushed(name)
-        return stack.push(component, properties || {})
-    }
+    // Pages come and go through AppNavigation, which tells the page tracker;
+    // the stack pushes and pops and hands the page back.
+    Connections {
+        target: AppNavigation
+        enabled: AppNavigation.stack === stack
 
-    function popPage() {
-        if (stack.depth <= 1)
-            return
-        PageTracker.pageClosing(stack.pop())
+        function onPushRequested(page, properties) {
+            AppNavigation.pagePushed(stack.push(page, properties))
+        }
+
+        function onPopRequested() {
+            if (stack.depth > 1)
+                AppNavigation.pagePopped(stack.pop())
+        }
     }
 
     focus: true
