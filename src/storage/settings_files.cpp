@@ -179,12 +179,18 @@ bool SettingsFiles::persist(const std::string& bytes) {
 // Temporary files of backup steps cut short by a crash; they never hold the
 // only copy of anything. Called under the data file's lock, which every
 // backup step holds while its temporary file exists, so what is found here
-// belongs to no live process.
+// belongs to no live process. The names are compared here, not by a name
+// filter: QDir turns a filter into a regular expression, whose per-thread JIT
+// stack MinGW's runtime destroys after freeing it when this worker thread
+// ends (a crash at the thread's exit, seen under Wine).
 void SettingsFiles::removeStaleTemporaryFiles() const {
     QDir folder(folder_);
-    const auto stale = folder.entryList({storeName_ + QStringLiteral(".bak.tmp-*")}, QDir::Files);
-    for (const QString& name : stale) {
-        QFile::remove(folder.filePath(name));
+    const QString prefix = storeName_ + QStringLiteral(".bak.tmp-");
+    const auto names = folder.entryList(QDir::Files);
+    for (const QString& name : names) {
+        if (name.startsWith(prefix)) {
+            QFile::remove(folder.filePath(name));
+        }
     }
 }
 
