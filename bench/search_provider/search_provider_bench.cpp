@@ -80,17 +80,17 @@ double timedCall(QDBusConnection& bus, const QDBusMessage& message) {
 }
 
 QDBusMessage gnomeCall(const char* method, const QVariantList& arguments) {
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        QLatin1String(kService), QLatin1String(kGnomePath), QLatin1String(kGnome),
-        QLatin1String(method));
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kGnomePath),
+                                       QLatin1String(kGnome), QLatin1String(method));
     message.setArguments(arguments);
     return message;
 }
 
 QDBusMessage krunnerMatch(const QString& query) {
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        QLatin1String(kService), QLatin1String(kKRunnerPath), QLatin1String(kKRunner),
-        QStringLiteral("Match"));
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kKRunnerPath),
+                                       QLatin1String(kKRunner), QStringLiteral("Match"));
     message << query;
     return message;
 }
@@ -187,9 +187,10 @@ int main(int argc, char* argv[]) {
     }
 
     const double pingMs = median(pings);
-    std::printf("numbrix-search-provider over a private session bus, %d rounds; "
-                "times in ms, medians (max)\n\n",
-                rounds);
+    std::printf(
+        "numbrix-search-provider over a private session bus, %d rounds; "
+        "times in ms, medians (max)\n\n",
+        rounds);
     std::printf("reference: empty round trip (Peer.Ping)   %8.3f (%7.3f)\n", pingMs,
                 maximum(pings));
     std::printf("first search, starting the provider       %8.3f (first Ping after it %.3f)\n\n",

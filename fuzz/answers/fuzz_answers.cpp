@@ -20,9 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!answer) {
         return 0;
     }
-    if (query.size() > kMaxQueryLength || answer->text.isEmpty() ||
-        answer->text.contains(u'\n') || answer->description.contains(u'\n') ||
-        answerQuery(query) != answer) {
+    if (query.size() > kMaxQueryLength || answer->text.isEmpty() || answer->text.contains(u'\n') ||
+        answer->description.contains(u'\n') || answerQuery(query) != answer) {
         std::abort();
     }
     return 0;

@@ -24,8 +24,7 @@ public slots:
     QStringList GetInitialResultSet(const QStringList& terms);
     // The narrower query is answered afresh: an answer is cheaper to compute
     // than to look up among the previous ones.
-    QStringList GetSubsearchResultSet(const QStringList& previousResults,
-                                      const QStringList& terms);
+    QStringList GetSubsearchResultSet(const QStringList& previousResults, const QStringList& terms);
     // For each identifier that has a result: id, name (the answer), description
     // and icon (the program's). Unknown identifiers are left out.
     QList<QVariantMap> GetResultMetas(const QStringList& identifiers);

@@ -42,8 +42,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     IdleExit idle(idleMs());
-    ProgramOpener opener(bus, QDir(QCoreApplication::applicationDirPath())
-                                  .filePath(QStringLiteral("quantora")));
+    ProgramOpener opener(
+        bus, QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quantora")));
     QObject gnomeObject;
     new GnomeSearchProvider(&gnomeObject, opener, idle);
     QObject krunnerObject;

@@ -25,23 +25,22 @@ ProgramOpener::ProgramOpener(QDBusConnection bus, QString programPath, QObject* 
     : QObject(parent), bus_(std::move(bus)), programPath_(std::move(programPath)) {}
 
 void ProgramOpener::open(const QString& query) {
-    QDBusMessage show = QDBusMessage::createMethodCall(
-        QLatin1String(kProgramService), QLatin1String(kProgramPath),
-        QLatin1String(kProgramInterface), QStringLiteral("Show"));
+    QDBusMessage show =
+        QDBusMessage::createMethodCall(QLatin1String(kProgramService), QLatin1String(kProgramPath),
+                                       QLatin1String(kProgramInterface), QStringLiteral("Show"));
     show << query;
     // Only a program that runs already: starting one is ours to do, with the
     // query on its command line.
     show.setAutoStartService(false);
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(show, kShowTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, query] {
-                watcher->deleteLater();
-                const QDBusPendingReply<> reply = *watcher;
-                if (reply.isError()) {
-                    qCDebug(lcOpener) << "no program took the answer:" << reply.error().name();
-                    start(query);
-                }
-            });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, query] {
+        watcher->deleteLater();
+        const QDBusPendingReply<> reply = *watcher;
+        if (reply.isError()) {
+            qCDebug(lcOpener) << "no program took the answer:" << reply.error().name();
+            start(query);
+        }
+    });
 }
 
 void ProgramOpener::start(const QString& query) {

@@ -20,7 +20,10 @@ TEST(CliAsk, PrintsOneAnswerLinePerQuery) {
         {{"--", "-40 C in F"}, {"-40 °C = -40 °F"}},
         {{"-40 C in F"}, {"-40 °C = -40 °F"}},
         {{"--", "--5"}, {""}},
-        {{"1+\xff\xfe" "2", "5 km in \xc3"}, {"", ""}},  // invalid UTF-8
+        {{"1+\xff\xfe"
+          "2",
+          "5 km in \xc3"},
+         {"", ""}},                                                    // invalid UTF-8
         {{QString(60000, u'(') + u'1' + QString(60000, u')')}, {""}},  // one argument holds 128 KiB
     };
     for (const auto& c : cases) {

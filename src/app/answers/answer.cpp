@@ -62,10 +62,9 @@ Answer conversionText(const UnitTool& tool, const ConversionRequest& request,
                       const QString& shownValue, const QString& convertedValue) {
     const ToolUnit& from = tool.units[static_cast<std::size_t>(request.fromUnit)];
     const ToolUnit& to = tool.units[static_cast<std::size_t>(request.toUnit)];
-    return Answer{shownValue + u' ' + from.symbol + QStringLiteral(" = ") + convertedValue + u' ' +
-                      to.symbol,
-                  toolTitle(tool) + QStringLiteral(": ") + from.name + QStringLiteral(" to ") +
-                      to.name};
+    return Answer{
+        shownValue + u' ' + from.symbol + QStringLiteral(" = ") + convertedValue + u' ' + to.symbol,
+        toolTitle(tool) + QStringLiteral(": ") + from.name + QStringLiteral(" to ") + to.name};
 }
 
 std::optional<Answer> conversionAnswer(const ConversionRequest& request) {

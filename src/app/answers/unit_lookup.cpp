@@ -149,8 +149,7 @@ std::vector<UnitRef> unitsNamed(QStringView phrase) {
     // "Gb" and "Mb" are gigabits and megabits elsewhere: a data size written
     // in mixed case is not taken for the program's bytes.
     const UnitTool& tool = unitTools()[static_cast<std::size_t>(loosely.front().tool)];
-    if (tool.controller == u"DataController" && text != text.toLower() &&
-        text != text.toUpper()) {
+    if (tool.controller == u"DataController" && text != text.toLower() && text != text.toUpper()) {
         return {};
     }
     return loosely;

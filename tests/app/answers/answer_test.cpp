@@ -104,22 +104,75 @@ TEST_F(AnswerTest, ConversionsAnswerAsTheConvertersRowsShowThem) {
 // Queries that get nothing: no guess is better than a wrong one.
 TEST_F(AnswerTest, AnythingElseGetsNoAnswer) {
     for (const char* query : {
-             "", " ", "5", "3.14", "hello", "x", "km", "2024", "1+", "+1", "*3", "12*3*",
-             "-5+3",                          // the calculator cannot hold a leading sign
-             "12%", "50%+1", "(1+2)*3", "2^3", "5!", "sqrt(4)", "sin(30)", "1e3+1", "2e",
-             "1,000+1", "1 000+1", "1..2+3", "1.2.3", "1.2.3+4",
-             "555-1234", "555-123-4567", "10-2-3", "978-3-16-148410-0", "2024-01-15", "2024-1-15",
-             "1/2/2024", "15/01/2024", "0800-123456", "007+1", "01+1", "0x1F", "0x10",
-             "10:30", "#1+2", "1+2?", "١+٢",
-             "5 km", "5 km in", "in mi", "5 km in kg", "5 foo in mi", "5 km in mi in km",
-             "5 km mi", "km in mi", "five km in mi", "-5 km in mi", "5 km in -mi",
-             "1 Gb in MB", "1 Mb in kb",  // megabits, not bytes
-             "100 $ in EUR",              // "$" is the sign of many currencies
-             "100 kr in EUR", "5 usd in usd", "-5 usd in eur", "1.5 dec in hex",
-             "-1 dec in hex", "fg hex in dec", "2 bin in dec",
+             "",
+             " ",
+             "5",
+             "3.14",
+             "hello",
+             "x",
+             "km",
+             "2024",
+             "1+",
+             "+1",
+             "*3",
+             "12*3*",
+             "-5+3",  // the calculator cannot hold a leading sign
+             "12%",
+             "50%+1",
+             "(1+2)*3",
+             "2^3",
+             "5!",
+             "sqrt(4)",
+             "sin(30)",
+             "1e3+1",
+             "2e",
+             "1,000+1",
+             "1 000+1",
+             "1..2+3",
+             "1.2.3",
+             "1.2.3+4",
+             "555-1234",
+             "555-123-4567",
+             "10-2-3",
+             "978-3-16-148410-0",
+             "2024-01-15",
+             "2024-1-15",
+             "1/2/2024",
+             "15/01/2024",
+             "0800-123456",
+             "007+1",
+             "01+1",
+             "0x1F",
+             "0x10",
+             "10:30",
+             "#1+2",
+             "1+2?",
+             "١+٢",
+             "5 km",
+             "5 km in",
+             "in mi",
+             "5 km in kg",
+             "5 foo in mi",
+             "5 km in mi in km",
+             "5 km mi",
+             "km in mi",
+             "five km in mi",
+             "-5 km in mi",
+             "5 km in -mi",
+             "1 Gb in MB",
+             "1 Mb in kb",    // megabits, not bytes
+             "100 $ in EUR",  // "$" is the sign of many currencies
+             "100 kr in EUR",
+             "5 usd in usd",
+             "-5 usd in eur",
+             "1.5 dec in hex",
+             "-1 dec in hex",
+             "fg hex in dec",
+             "2 bin in dec",
              "1000000000000000000000000000000000000000000000000000000000000000 bin in dec",
              "10000000000000000000 dec in hex",  // beyond 64 bits
-             "5 km\tin\tmi x", "5 k m in mi",
+             "5 km\tin\tmi x",
+             "5 k m in mi",
          }) {
         EXPECT_FALSE(answerQuery(QString::fromUtf8(query)).has_value()) << query;
     }
@@ -131,9 +184,12 @@ TEST_F(AnswerTest, HostileQueriesGetNoAnswer) {
     const QString deep = QString(100000, u'(') + u'1' + QString(100000, u')');
     EXPECT_FALSE(answerQuery(deep).has_value());
     EXPECT_FALSE(answerQuery(QString(100, u'(') + u'1' + QString(100, u')')).has_value());
-    EXPECT_FALSE(answerQuery(QString(257, u' ') + QStringLiteral("1+1")).has_value());  // the limit counts all
+    EXPECT_FALSE(answerQuery(QString(257, u' ') + QStringLiteral("1+1"))
+                     .has_value());  // the limit counts all
     // Invalid UTF-8 arrives as replacement characters.
-    EXPECT_FALSE(answerQuery(QString::fromUtf8("1+\xff\xfe" "2")).has_value());
+    EXPECT_FALSE(answerQuery(QString::fromUtf8("1+\xff\xfe"
+                                               "2"))
+                     .has_value());
     EXPECT_FALSE(answerQuery(QString::fromUtf8("5 km in \xc3")).has_value());
     const QChar surrogate[] = {u'1', u'+', QChar(0xD800), u'2'};
     EXPECT_FALSE(answerQuery(QString(surrogate, 4)).has_value());

@@ -153,8 +153,8 @@ TEST_F(AnswerTypingTest, TheThirdCurrencyRowKeepsItsCurrencyWhenItCan) {
     auto& currency = obtain<CurrencyController>("CurrencyController");
     // The defaults: AUD, BDT, BRL.
     const int tool = toolIndex("CurrencyController");
-    ASSERT_TRUE(showConversion(currency, {tool, unitIndex(tool, "USD"), unitIndex(tool, "EUR"),
-                                          QStringLiteral("100")}));
+    ASSERT_TRUE(showConversion(
+        currency, {tool, unitIndex(tool, "USD"), unitIndex(tool, "EUR"), QStringLiteral("100")}));
     EXPECT_EQ(currency.rowCode(2), QStringLiteral("BRL"));
     EXPECT_EQ(currency.amount(1), QStringLiteral("86.0000"));
     EXPECT_EQ(currency.activeRow(), 0);
