@@ -46,7 +46,9 @@ void ProgramOpener::open(const QString& query) {
 void ProgramOpener::start(const QString& query) {
     QStringList arguments;
     if (!query.isEmpty()) {
-        arguments << QStringLiteral("--show") << query;
+        // One argument, so that a query that starts with "-" ("-40 C in F")
+        // is never read as an option of its own.
+        arguments << QStringLiteral("--show=") + query;
     }
     if (!QProcess::startDetached(programPath_, arguments)) {
         qCWarning(lcOpener) << "Could not start" << programPath_;

@@ -160,7 +160,7 @@ class ProviderAnswers(unittest.TestCase):
 class ProviderOpensAnswers(unittest.TestCase):
     """ActivateResult, LaunchSearch and Run hand the query to the program:
     to a running one over the bus, or by starting the one beside the
-    provider with --show."""
+    provider with --show=QUERY."""
 
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix="numbrix-search-")
@@ -205,10 +205,10 @@ class ProviderOpensAnswers(unittest.TestCase):
         self.bus.wait_until(lambda: self.bus.owner_pid("org.example.Numbrix"), "the program")
 
     def test_a_result_starts_the_program_with_its_query(self):
-        self.bus.call(SERVICE, GNOME_PATH, GNOME + "ActivateResult", ("s", "5 km in mi"),
-                      ("as", ["5", "km", "in", "mi"]), ("u", 0))
+        self.bus.call(SERVICE, GNOME_PATH, GNOME + "ActivateResult", ("s", "-40 C in F"),
+                      ("as", ["-40", "C", "in", "F"]), ("u", 0))
         self.bus.wait_until(lambda: "----" in self.read(self.started), "the program's start")
-        self.assertEqual(self.read(self.started), "--show\n5 km in mi\n----\n")
+        self.assertEqual(self.read(self.started), "--show=-40 C in F\n----\n")
 
     def test_a_running_program_gets_the_query_over_the_bus(self):
         self.run_fake_program()
