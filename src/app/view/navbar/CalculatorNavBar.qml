@@ -13,6 +13,17 @@ FocusScope {
 
     // Typing drives the calculator the calculator tab shows.
     CalculatorKeyHandler { focusNode: shell }
+    // Whatever closes over the shell (drawer, page, menu), the keys come back.
+    ShellFocusKeeper {
+        id: focusKeeper
+        focusNode: shell
+    }
+    Connections {
+        target: PageTracker
+        function onDepthChanged() {
+            focusKeeper.lookLater()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
