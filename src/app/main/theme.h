@@ -91,8 +91,9 @@ public:
     // The offline notice's background.
     QColor snackbarBackground() const { return QColor::fromRgba(0x599E9E9E); }
 
-    // Tool pages and their screen kit: keypads, converter rows, sheets, tiles.
-    // The calculators' history lines are secondary text too.
+    // White: the linear converters' bodies, the finance menu, and the screen
+    // kit's cards (converter rows, sheets, dialogs, tiles). The calculators'
+    // history lines are secondary text too.
     QColor pageBackground() const { return QColor::fromRgba(0xFFFFFFFF); }
     QColor secondaryText() const { return QColor::fromRgba(0xFF9E9E9E); }
 

@@ -23,7 +23,6 @@ ToolPage {
 
     objectName: "currencyConverterScreen"
     title: "Currency"
-    background: Theme.background
 
     CalculatorKeyboardListener {
         id: listener
