@@ -7,8 +7,8 @@ resizes on X11, read back over AT-SPI and from the screen's pixels:
   closes (the narrow layout's drawer, a page, the display's menu);
 - the selected tab's page stays exactly in place through any resize, also
   one made while a page slides in;
-- the offline notice covers no control and no text, in both layouts and on
-  a page;
+- the offline notice covers no control and hides what lies under it, in
+  both layouts and on a page;
 - the calculator's display keeps to its own box: below the floating tab bar,
   and inside the screen's margin.
 
@@ -26,6 +26,7 @@ from atspi_session import AtspiSession  # noqa: E402
 
 QUANTORA = os.environ.get("NUMBRIX_QUANTORA")
 BACKGROUND = "#f6f7f9"
+NOTICE_CARD = "#d7d8d9"
 NM_NAME = "org.freedesktop.NetworkManager"
 NM_PATH = "/org/freedesktop/NetworkManager"
 
@@ -67,12 +68,17 @@ class FakeNetworkManager:
             return self.GLib.Variant("u", 70)  # connected
         return self.GLib.Variant("s", "802-3-ethernet")
 
-    def go_offline(self):
+    def _state(self, state):
         GLib = self.GLib
         self.connection.emit_signal(None, NM_PATH, "org.freedesktop.DBus.Properties",
                                     "PropertiesChanged",
-                                    GLib.Variant("(sa{sv}as)",
-                                                 (NM_NAME, {"State": GLib.Variant("u", 20)}, [])))
+                                    GLib.Variant("(sa{sv}as)", (NM_NAME, {
+                                        "State": GLib.Variant("u", state)}, [])))
+
+    def go_offline(self):
+        """Connected again for a moment, then offline: one notice."""
+        self._state(70)
+        self._state(20)
 
 
 class Shell(unittest.TestCase):
@@ -184,19 +190,28 @@ class Shell(unittest.TestCase):
         bottom = max(box[1] + box[3] for box in boxes)
         return left, top, right - left, bottom - top
 
+    def notice_gone(self, session):
+        session.wait_for(lambda: not session.all("label", "No Internet"),
+                         "the notice to go", 5)
+
     def assert_notice_covers_nothing(self, session, where):
+        session.wait_for(lambda: session.all("label", "No Internet"), f"{where}: the notice")
         notice = self.notice_box(session)
         window = self.window(session)
         self.assertTrue(window[0] <= notice[0] and notice[0] + notice[2] <= window[0] + window[2]
                         and window[1] <= notice[1]
                         and notice[1] + notice[3] <= window[1] + window[3],
                         f"{where}: the notice {notice} lies in the window {window}")
-        texts = ("No Internet", "Please check your connection")
         covered = [(role, node.name, session.box_of(node))
-                   for role in ("push button", "page tab", "label")
-                   for node in session.all(role)
-                   if node.name not in texts and overlaps(session.box_of(node), notice)]
+                   for role in ("push button", "page tab")
+                   for node in session.all(role) if overlaps(session.box_of(node), notice)]
         self.assertEqual(covered, [], f"{where}: the notice at {notice} covers these")
+        # Readable: its card is opaque, whatever lies under it (the texts sit
+        # 14 pixels inside the card).
+        at = notice[0] - 7, notice[1] + notice[3] // 2
+        session.wait_for(lambda: session.screen_pixel(*at) == NOTICE_CARD,
+                         f"{where}: the notice's opaque card at {at}, got "
+                         f"{session.screen_pixel(*at)}", 2)
 
     def test_the_offline_notice_covers_no_control(self):
         network = FakeNetworkManager()
@@ -214,6 +229,7 @@ class Shell(unittest.TestCase):
 
             session.press("push button", "Length")
             session.find("panel", "Length")
+            self.notice_gone(session)
             network.go_offline()
             self.assert_notice_covers_nothing(session, "narrow, on a page")
             session.press("push button", "Back")
@@ -221,6 +237,7 @@ class Shell(unittest.TestCase):
 
             session.resize(660, 760)
             session.press("page tab", "Calculator")
+            self.notice_gone(session)
             network.go_offline()
             self.assert_notice_covers_nothing(session, "wide, beside the rail")
 

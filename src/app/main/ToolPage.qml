@@ -18,6 +18,10 @@ FocusScope {
     property real bodyMargin: Theme.pageMargin
     // The body's ground; the title bar keeps the app's background.
     property color background: Theme.background
+    // Where a passing notice may lie: on the title bar, clear of the back
+    // control, centred like the title (it hides the title while shown).
+    readonly property rect noticeArea: Qt.rect(bar.titleInset - 4, 0,
+                                               width - 2 * (bar.titleInset - 4), bar.height)
 
     Accessible.role: Accessible.Pane
     Accessible.name: title

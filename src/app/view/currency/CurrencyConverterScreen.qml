@@ -131,5 +131,7 @@ ToolPage {
     Snackbar {
         id: selectionError
         objectName: "selectionError"
+        parent: screen
+        area: screen.noticeArea
     }
 }

@@ -10,6 +10,9 @@ Item {
 
     readonly property NavBarController controller:
         Controllers.get("NavBarController")
+    // A notice lies under the floating tab bar, as wide as the bar.
+    readonly property rect noticeArea: Qt.rect(tabBar.x, tabBar.y + tabBar.height + 8,
+                                               tabBar.width, 0)
 
     // The four pages side by side, page i at i widths: their places follow
     // from the width alone, so the selected page is exactly in view after
