@@ -51,9 +51,9 @@ ToolPage {
                 interactive: contentHeight > height
                 // When the rows do not fit (a low window), a scroll bar
                 // beside them and a fade at the cut edge say there is more.
-                ScrollBar.vertical: ScrollBar {
+                ScrollBar.vertical: ThinScrollBar {
                     objectName: "rowsScrollBar"
-                    policy: rowsRegion.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    shown: rowsRegion.interactive
                 }
 
                 Column {

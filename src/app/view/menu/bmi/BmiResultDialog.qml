@@ -123,9 +123,9 @@ ModalPopup {
                 boundsBehavior: Flickable.StopAtBounds
                 interactive: !fits
                 clip: true
-                ScrollBar.horizontal: ScrollBar {
+                ScrollBar.horizontal: ThinScrollBar {
                     objectName: "statusScrollBar"
-                    policy: statusLine.fits ? ScrollBar.AlwaysOff : ScrollBar.AlwaysOn
+                    shown: !statusLine.fits
                 }
 
                 // Opens with the current category in view, as near the middle
@@ -164,7 +164,9 @@ ModalPopup {
                                 text: status.shortLabel
                                 color: status.current ? status.color : Theme.secondaryText
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                // Small, as the scale's labels: all six fit
+                                // the narrowest dialog.
+                                font.pixelSize: 11
                                 font.bold: status.current
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text
