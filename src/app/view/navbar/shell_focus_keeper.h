@@ -14,8 +14,9 @@ namespace numbrix {
 // always hand the focus back: a closing drawer gives it to the window's root
 // item, a closed page leaves it with the page stack, and keys sent there
 // never reached the calculator again. The keeper looks once the focus has
-// moved and the event that moved it is over, so an overlay that restores the
-// focus itself (the sheets and dialogs) has done so by then.
+// moved, a popup has left the window's overlay or the node is shown again,
+// once the event that did it is over, so an overlay that restores the focus
+// itself (the sheets and dialogs) has done so by then.
 class ShellFocusKeeper : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,12 +44,19 @@ signals:
 
 private:
     void watch(QQuickWindow* window);
+    // The overlay (Qt Quick Controls' popups' layer) is made with the first
+    // popup; once there, every popup that goes from it makes the keeper look.
+    void watchOverlay();
     void reclaim();
 
     QPointer<QQuickItem> focusNode_;
     QPointer<QQuickWindow> window_;
     QMetaObject::Connection windowWatch_;
+    QMetaObject::Connection shownWatch_;
     QMetaObject::Connection focusWatch_;
+    QMetaObject::Connection rootWatch_;
+    QMetaObject::Connection overlayWatch_;
+    QPointer<QQuickItem> overlay_;
     bool lookPending_ = false;
 };
 
