@@ -102,12 +102,12 @@ QString KeyButtonAccessible::text(QAccessible::Text kind) const {
         return {};
     }
     switch (kind) {
-    case QAccessible::Name:
-        return properties->property("name").toString();
-    case QAccessible::Description:
-        return properties->property("description").toString();
-    default:
-        return {};
+        case QAccessible::Name:
+            return properties->property("name").toString();
+        case QAccessible::Description:
+            return properties->property("description").toString();
+        default:
+            return {};
     }
 }
 

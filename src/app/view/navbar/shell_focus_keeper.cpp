@@ -21,12 +21,12 @@ void ShellFocusKeeper::setFocusNode(QQuickItem* node) {
     QObject::disconnect(shownWatch_);
     focusNode_ = node;
     if (focusNode_ != nullptr) {
-        windowWatch_ = connect(focusNode_, &QQuickItem::windowChanged, this,
-                               &ShellFocusKeeper::watch);
+        windowWatch_ =
+            connect(focusNode_, &QQuickItem::windowChanged, this, &ShellFocusKeeper::watch);
         // The page stack shows the shell again as a page closes, which may
         // come after the page has left.
-        shownWatch_ = connect(focusNode_, &QQuickItem::visibleChanged, this,
-                              &ShellFocusKeeper::lookLater);
+        shownWatch_ =
+            connect(focusNode_, &QQuickItem::visibleChanged, this, &ShellFocusKeeper::lookLater);
         watch(focusNode_->window());
     } else {
         watch(nullptr);
@@ -63,8 +63,8 @@ void ShellFocusKeeper::watchOverlay() {
             overlay_ = child;
             // A popup leaves the overlay once it has closed (a drawer that
             // finished sliding out while a page was open over the shell).
-            overlayWatch_ = connect(child, &QQuickItem::childrenChanged, this,
-                                    &ShellFocusKeeper::lookLater);
+            overlayWatch_ =
+                connect(child, &QQuickItem::childrenChanged, this, &ShellFocusKeeper::lookLater);
             return;
         }
     }
