@@ -266,13 +266,21 @@ bool SettingsFiles::persist(const SettingsDocument& changes) {
 // Temporary files of rewrites cut short by a crash; they never hold the only
 // copy of anything. Called under the data file's lock, which every rewrite
 // holds while its temporary files exist, so what is found here belongs to no
-// live process.
+// live process. The names are compared here, not by name filters: QDir turns
+// a filter into a regular expression, whose per-thread JIT stack MinGW's
+// runtime destroys after freeing it when this worker thread ends (a crash at
+// the thread's exit, seen under Wine).
 void SettingsFiles::removeStaleTemporaryFiles() const {
     QDir folder(folder_);
-    const QStringList patterns{storeName_ + QStringLiteral(".gs.tmp-*"),
-                               storeName_ + QStringLiteral(".bak.tmp-*")};
-    for (const QString& name : folder.entryList(patterns, QDir::Files | QDir::Hidden)) {
-        QFile::remove(folder.filePath(name));
+    const QString prefixes[] = {storeName_ + QStringLiteral(".gs.tmp-"),
+                                storeName_ + QStringLiteral(".bak.tmp-")};
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        for (const QString& prefix : prefixes) {
+            if (name.startsWith(prefix)) {
+                QFile::remove(folder.filePath(name));
+                break;
+            }
+        }
     }
 }
 
