@@ -31,11 +31,14 @@ def inside(inner, outer):
 class ToolDetails(unittest.TestCase):
     @staticmethod
     def open_tool(session, title):
+        """The tool's page once it has slid in (it covers the window)."""
         session.press("page tab", "Menu")
         session.press("push button", title)
+        window = session.window_box()
         return session.wait_for(
             lambda: next((panel for panel in session.all("panel", title)
-                          if session.all("push button", "Back", panel)), None),
+                          if session.all("push button", "Back", panel)
+                          and session.box_of(panel) == window), None),
             f"the {title} page")
 
     @staticmethod
@@ -58,15 +61,17 @@ class ToolDetails(unittest.TestCase):
                 session.press("push button", "0 Centimeters", page)
                 session.type_keys(*height, "Return")
                 dialog = session.find("dialog", "BMI result")
-                session.wait_for(lambda: inside(session.box_of(dialog), session.window_box()),
-                                 "the dialog in place")
-                box = session.box_of(dialog)
-                labels = {name: session.box_of(session.find("label", name, dialog))
-                          for name in CATEGORIES}
-                cut = {name: label for name, label in labels.items() if not inside(label, box)}
-                if cut:
-                    self.assertTrue(session.all("scroll bar", None, dialog),
-                                    f"labels cut {cut} by the dialog {box}, and no scroll bar")
+
+                def cut():
+                    """The labels the dialog cuts off (it grows as it opens)."""
+                    box = session.box_of(dialog)
+                    return {name: session.box_of(session.find("label", name, dialog))
+                            for name in CATEGORIES
+                            if not inside(session.box_of(session.find("label", name, dialog)),
+                                          box)}
+                session.wait_for(lambda: not cut() or session.all("scroll bar", None, dialog),
+                                 f"every category inside the dialog {session.box_of(dialog)}, "
+                                 f"or a scroll bar; cut: {cut()}", 3)
                 session.type_keys("Escape")
                 session.wait_for(lambda: not session.all("dialog", "BMI result"),
                                  "the dialog to close")
@@ -91,10 +96,12 @@ class ToolDetails(unittest.TestCase):
             self.close_tool(session, "Number System")
 
             page = self.open_tool(session, "Discount")
+
+            def read():
+                return [node.name for role in ("label", "heading", "push button")
+                        for node in session.all(role, None, page) if "Final Price" in node.name]
             session.find("label", "You save: 0", page)
-            read = [node.name for role in ("label", "heading", "push button")
-                    for node in session.all(role, None, page) if "Final Price" in node.name]
-            self.assertEqual(read, ["Final Price 0"])
+            self.assertEqual(read(), ["Final Price 0"])
 
 
 if __name__ == "__main__":
