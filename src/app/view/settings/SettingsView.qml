@@ -40,7 +40,6 @@ Item {
         width: parent.width
         title: "Settings"
         showBack: false
-        color: Theme.background
     }
 
     Flickable {
