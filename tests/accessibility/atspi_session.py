@@ -39,6 +39,7 @@ class AtspiSession:
     _used_in_this_process = False
 
     def __init__(self, quantora, extra_env=None):
+        """`extra_env`: variables for the program; None takes one away."""
         self.quantora = quantora
         self.extra_env = extra_env or {}
         self.documents = tempfile.mkdtemp(prefix="numbrix-atspi-")
@@ -123,7 +124,12 @@ class AtspiSession:
             # The drawn icons the program keeps stay with the session's files.
             "XDG_CACHE_HOME": os.path.join(self.documents, "cache"),
         })
-        env.update(self.extra_env)
+        # A value of None takes the variable out of the program's environment.
+        for name, value in self.extra_env.items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.stderr_file = open(self.stderr_path, "w")
         self.app_process = subprocess.Popen([self.quantora], env=env, stdout=subprocess.DEVNULL,
                                             stderr=self.stderr_file)
