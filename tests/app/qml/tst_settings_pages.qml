@@ -419,7 +419,8 @@ Item {
             }
             const button = findChild(fallback, "openInBrowserButton")
             compare(button.Accessible.name, "Open in Browser")
-            verify(button.activeFocus, "the keys go to the button")
+            // From the drawer, once it has closed.
+            tryVerify(() => button.activeFocus, 3000, "the keys go to the button")
 
             mouseClick(button)
             keyClick(Qt.Key_Return)
