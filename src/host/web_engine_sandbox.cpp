@@ -9,14 +9,10 @@
 #endif
 
 namespace numbrix::host {
-namespace {
-
-constexpr const char* kDisableSandbox = "QTWEBENGINE_DISABLE_SANDBOX";
-
-}  // namespace
 
 void allowWebEngineWithoutSandboxForRoot() {
 #ifdef Q_OS_UNIX
+    constexpr const char* kDisableSandbox = "QTWEBENGINE_DISABLE_SANDBOX";
     if (geteuid() == 0 && !qEnvironmentVariableIsSet(kDisableSandbox)) {
         qputenv(kDisableSandbox, QByteArrayLiteral("1"));
     }

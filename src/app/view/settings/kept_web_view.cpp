@@ -15,6 +15,9 @@ namespace numbrix {
 namespace {
 
 constexpr const char* kViewUrl = "qrc:/qt/qml/Numbrix/view/settings/LegalWebView.qml";
+// How long a warm-up waits for the window's next frame (a window that is not
+// exposed draws none).
+constexpr int kWarmUpFrameWaitMs = 100;
 
 }  // namespace
 
@@ -43,25 +46,36 @@ KeptWebView* KeptWebView::of(QQmlEngine& engine) {
 
 void KeptWebView::warmUp(QQuickItem* near) {
     WebViewSupport* support = hostServices().webView;
-    if (warmingUp_ || lent_ || view_ || near == nullptr || support == nullptr ||
-        !support->isAvailable()) {
+    if (warmUpStep_ != WarmUpStep::Idle || lent_ > 0 || view_ || near == nullptr ||
+        support == nullptr || !support->isAvailable()) {
         return;
     }
-    warmingUp_ = true;
+    warmUpStep_ = WarmUpStep::WaitingForFrame;
     warmUpNear_ = near;
-    // Two steps, each from the event loop, so what the pointer or the press
-    // changed on screen is drawn in between: starting the engine (its
-    // libraries, and on X11 an OpenGL context), then the first view (the
-    // engine's browser side).
-    QTimer::singleShot(0, this, [this, support] {
+    // Two steps, each from the event loop, after the window's next frame so
+    // that what the pointer or the press changed is on screen first:
+    // starting the engine (its libraries, and on X11 an OpenGL context),
+    // then the first view (the engine's browser side).
+    auto prepareOnce = [this, support] {
+        disconnect(warmUpFrame_);
+        if (warmUpStep_ != WarmUpStep::WaitingForFrame) {
+            return;  // the frame came, and then the timer
+        }
+        warmUpStep_ = WarmUpStep::MakingView;
         support->prepare();
         QTimer::singleShot(0, this, &KeptWebView::makeViewToKeep);
-    });
+    };
+    QQuickWindow* window = near->window();
+    if (window != nullptr && window->isExposed()) {
+        warmUpFrame_ =
+            connect(window, &QQuickWindow::frameSwapped, this, prepareOnce, Qt::QueuedConnection);
+    }
+    QTimer::singleShot(kWarmUpFrameWaitMs, this, prepareOnce);
 }
 
 void KeptWebView::makeViewToKeep() {
-    warmingUp_ = false;
-    if (lent_ || view_ || warmUpNear_.isNull()) {
+    warmUpStep_ = WarmUpStep::Idle;
+    if (lent_ > 0 || view_ || warmUpNear_.isNull()) {
         return;  // a page made its own meanwhile, or the window went
     }
     QString error;

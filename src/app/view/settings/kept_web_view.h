@@ -62,8 +62,10 @@ public:
     // a view kept before is deleted. Deletes it instead when the window is
     // going or the program is ending.
     void keep(const Kept& kept, QQuickItem* near);
-    // A page holds a view (from take or makeView) until it gives it back.
-    void setLent(bool lent) { lent_ = lent; }
+    // A page holds a view (from take or makeView) from lent() until
+    // returned(); no warm-up makes another meanwhile.
+    void lent() { ++lent_; }
+    void returned() { lent_ = lent_ > 0 ? lent_ - 1 : 0; }
 
 private:
     void dropKept();
@@ -74,8 +76,10 @@ private:
     QUrl address_;
     Progress progress_ = Progress::Nothing;
     QPointer<QQuickItem> warmUpNear_;
-    bool warmingUp_ = false;
-    bool lent_ = false;
+    enum class WarmUpStep { Idle, WaitingForFrame, MakingView };
+    WarmUpStep warmUpStep_ = WarmUpStep::Idle;
+    QMetaObject::Connection warmUpFrame_;
+    int lent_ = 0;
     bool ending_ = false;
 };
 

@@ -22,7 +22,7 @@ constexpr int kFrameWaitMs = 250;
 QtWebViewController::QtWebViewController(QQuickItem* container) : container_(container) {}
 
 QtWebViewController::~QtWebViewController() {
-    KeptWebView* views = keeper();
+    KeptWebView* views = views_.data();
     if (!view_.isNull()) {
         view_->disconnect(this);
         if (auto* watch = view_->findChild<PageProcessWatch*>()) {
@@ -34,8 +34,8 @@ QtWebViewController::~QtWebViewController() {
             views->keep({view_.data(), address_, progress_}, container_);
         }
     }
-    if (views != nullptr && lent_) {
-        views->setLent(false);
+    if (views != nullptr) {
+        views->returned();
     }
 }
 
@@ -59,8 +59,9 @@ void QtWebViewController::initialize(Answer done) {
                            [this, refusal] { std::exchange(initializeDone_, {})(refusal); });
         return;
     }
-    views->setLent(true);
-    lent_ = true;
+    // Remembered: the page's items may be gone by the time this goes.
+    views_ = views;
+    views->lent();
     const KeptWebView::Kept kept = views->take();
     if (kept.view != nullptr) {
         // In place before the page's first frame, which then shows it.
@@ -86,9 +87,10 @@ void QtWebViewController::makeViewOnce() {
         return;
     }
     const Answer done = std::exchange(initializeDone_, {});
-    KeptWebView* views = keeper();
+    KeptWebView* views = views_.data();
     QString error = QStringLiteral("the page has no place for a web view");
-    QQuickItem* view = views != nullptr ? views->makeView(container_, &error) : nullptr;
+    QQuickItem* view =
+        views != nullptr && container_ ? views->makeView(container_, &error) : nullptr;
     if (view != nullptr) {
         adopt(view);
         error.clear();

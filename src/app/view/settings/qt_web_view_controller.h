@@ -52,8 +52,8 @@ private:
     QUrl address_;
     KeptWebView::Progress progress_ = KeptWebView::Progress::Nothing;
     bool pageProcessEnded_ = false;
-    // The keeper was told that this page holds a view.
-    bool lent_ = false;
+    // The keeper, told that this page holds a view (set once it is).
+    QPointer<KeptWebView> views_;
     Answer initializeDone_;
     QMetaObject::Connection frameShown_;
     LoadingListener listener_;
