@@ -39,7 +39,8 @@ class AtspiSession:
     _used_in_this_process = False
 
     def __init__(self, quantora, extra_env=None, on_bus=None, system_bus=False):
-        """on_bus(address) runs once the session bus is up, before the
+        """`extra_env`: variables for the program; None takes one away.
+        on_bus(address) runs once the session bus is up, before the
         program starts (to put a service of the test's own on it);
         system_bus: the program takes that bus for its system bus too."""
         self.quantora = quantora
@@ -134,7 +135,12 @@ class AtspiSession:
         })
         if self.system_bus:
             env["DBUS_SYSTEM_BUS_ADDRESS"] = self.bus_address
-        env.update(self.extra_env)
+        # A value of None takes the variable out of the program's environment.
+        for name, value in self.extra_env.items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.stderr_file = open(self.stderr_path, "w")
         self.app_process = subprocess.Popen([self.quantora], env=env, stdout=subprocess.DEVNULL,
                                             stderr=self.stderr_file)
