@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Numbrix
 
 // The BMI result: the number with its category, the six categories with the
