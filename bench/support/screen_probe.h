@@ -21,7 +21,7 @@
 
 #include "app/core/controller_factory.h"
 #include "app/core/host_services.h"
-#include "app/main/app_navigation.h"
+#include "app/kit/app_navigation.h"
 #include "app/view/navbar/nav_bar_controller.h"
 #include "support/frame_probe.h"
 #include "support/invoke.h"

@@ -25,7 +25,7 @@ LAYERS = [
     ("paint", ["paint"]),
     ("keys", ["keys"]),
     ("kit", ["kit"]),
-    ("features", ["view"]),
+    ("features", ["view", "answers"]),
     ("frame", ["main"]),
 ]
 

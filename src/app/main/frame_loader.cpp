@@ -21,7 +21,7 @@ constexpr const char* kFrameUrl = "qrc:/qt/qml/Numbrix/main/MyApp.qml";
 // The icon the switch key builds from its file when completed: were it not
 // compiled ahead, building the first screen would wait for the loader thread
 // to finish compiling the shell.
-constexpr const char* kFirstScreenPartUrl = "qrc:/qt/qml/Numbrix/view/calculator/KeyIcon.qml";
+constexpr const char* kFirstScreenPartUrl = "qrc:/qt/qml/Numbrix/keys/KeyIcon.qml";
 // How long after the first frame the work it did not need begins: about the
 // time a person takes to react to a window that has just appeared. The page
 // stack is needed only when a page is opened, and a page asked for sooner

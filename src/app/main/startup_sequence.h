@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/core/host_services.h"
-#include "app/main/app_title.h"
+#include "app/core/app_title.h"
 
 namespace numbrix {
 

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "app/main/app_navigation.h"
+#include "app/kit/app_navigation.h"
 #include "app/main/frame_loader.h"
 #include "app/view/calculator/calculator_screens.h"
 #include "support/qt_application.h"

@@ -12,7 +12,7 @@
 #include "app/view/calculator/calculator_key_table.h"
 #include "app/view/navbar/nav_bar_controller.h"
 #include "app/view/navbar/shell_overlays.h"
-#include "app/view/utils/logical_key.h"
+#include "app/keys/logical_key.h"
 
 namespace numbrix {
 

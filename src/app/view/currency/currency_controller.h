@@ -9,7 +9,7 @@
 
 #include "app/core/record_list_model.h"
 #include "app/view/currency/currency_unit.h"
-#include "app/view/utils/keypad_controller.h"
+#include "app/keys/keypad_controller.h"
 
 namespace numbrix {
 

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "app/view/utils/keypad_controller.h"
+#include "app/keys/keypad_controller.h"
 
 namespace numbrix {
 

@@ -11,7 +11,7 @@ MenuPage {
     // The grid follows the page's own width; the top margin the window's,
     // which decides whether the floating tab bar lies over the page.
     property real windowWidth: Window.width
-    readonly property var layout: ScreenLayout.menuGrid(width, windowWidth)
+    readonly property var layout: MenuLayout.grid(width, windowWidth)
 
     // Opens tool `index` as a fresh page over the shell (MenuScreens.open).
     function open(index) {

@@ -10,7 +10,7 @@
 
 #include "app/core/controller_factory.h"
 #include "app/core/controller_registry.h"
-#include "app/main/app_navigation.h"
+#include "app/kit/app_navigation.h"
 
 namespace numbrix {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "app/view/currency/currency_math.h"
-#include "app/view/utils/typing_rule.h"
+#include "app/kit/typing_rule.h"
 
 namespace numbrix {
 namespace {

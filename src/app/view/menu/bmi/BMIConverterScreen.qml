@@ -75,8 +75,8 @@ ToolPage {
             objectName: "keypad"
             y: parent.height - height
             width: parent.width
-            height: ScreenLayout.converterKeypadHeight(screen.body.height)
-            layout: ScreenLayout.bmiKeypad(width, height, Window.width)
+            height: KeypadLayouts.converterHeight(screen.body.height)
+            layout: BmiLayout.keypad(width, height, Window.width)
             sideKeys: [
                 { label: "AC" },
                 { label: "⌫", icon: "qrc:/assets/icons/material/outlined/backspace.svg" },

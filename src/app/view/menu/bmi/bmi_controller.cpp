@@ -6,7 +6,7 @@
 #include "app/view/menu/bmi/bmi_category.h"
 #include "app/view/menu/bmi/bmi_math.h"
 #include "app/view/menu/converter/unit_list_model.h"
-#include "app/view/utils/typing_rule.h"
+#include "app/kit/typing_rule.h"
 
 namespace numbrix {
 

@@ -8,7 +8,7 @@
 
 #include "app/core/record_list_model.h"
 #include "app/view/menu/bmi/bmi_units.h"
-#include "app/view/utils/keypad_controller.h"
+#include "app/keys/keypad_controller.h"
 
 namespace numbrix {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/menu/converter/linear_converter.h"
 
-#include "app/view/utils/typing_rule.h"
+#include "app/kit/typing_rule.h"
 
 namespace numbrix {
 

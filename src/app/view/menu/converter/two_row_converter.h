@@ -9,8 +9,8 @@
 
 #include "app/core/record_list_model.h"
 #include "app/view/menu/converter/unit_records.h"
-#include "app/view/utils/keypad_controller.h"
-#include "app/view/utils/typing_rule.h"
+#include "app/keys/keypad_controller.h"
+#include "app/kit/typing_rule.h"
 
 namespace numbrix {
 

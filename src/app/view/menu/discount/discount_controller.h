@@ -4,7 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 
-#include "app/view/utils/keypad_controller.h"
+#include "app/keys/keypad_controller.h"
 
 namespace numbrix {
 

@@ -14,7 +14,7 @@ TwoRowConverterPage {
     keypad: KeyGrid {
         objectName: "keypad"
         columns: 4
-        layout: ScreenLayout.temperatureKeypad(width, height)
+        layout: TempLayout.keypad(width, height)
         labels: ["7", "8", "9", "AC",
                  "4", "5", "6", "⌫",
                  "1", "2", "3", "+/-",

@@ -4,7 +4,7 @@
 #include "app/core/controller_factory.h"
 #include "app/view/menu/converter/result_rule.h"
 #include "app/view/menu/temperature/temperature_scale.h"
-#include "app/view/utils/typing_rule.h"
+#include "app/kit/typing_rule.h"
 
 namespace numbrix {
 namespace {

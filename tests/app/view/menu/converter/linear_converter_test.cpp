@@ -88,7 +88,7 @@ const ScriptCase kConversions[] = {
     {"DataController", "1", "1", "0.00097656"},
     {"DataController", "from:PB to:B 1", "1", "1.13e+15"},
     {"DataController", "from:KB to:B 1 0 0 0 0 0", "100000", "1.02e+8"},
-    // Typed texts (the typing rule itself is tested in view/utils): a
+    // Typed texts (the typing rule itself is tested in kit/): a
     // fraction converts, a text with two points counts as 0.
     {"LengthController", "1 . 5", "1.5", "1500"},
     {"LengthController", "1 . 5 .", "1.5.", "0"},
