@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/paint/disc.h"
 #include "app/keys/key_button_accessible.h"
+#include "app/paint/disc.h"
 
 namespace numbrix {
 
@@ -137,8 +137,7 @@ QSGNode* KeyButton::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return nullptr;
     }
     const qreal scale = window()->effectiveDevicePixelRatio();
-    const int side =
-        static_cast<int>(std::ceil(std::min<qreal>(shown * scale, kMaxDiscSide)));
+    const int side = static_cast<int>(std::ceil(std::min<qreal>(shown * scale, kMaxDiscSide)));
     if (node == nullptr) {
         node = window()->createImageNode();
         node->setOwnsTexture(true);

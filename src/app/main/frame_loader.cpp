@@ -146,9 +146,8 @@ void FrameLoader::callAfterFirstFrame(QQuickItem* frame) {
         window_, &QQuickWindow::frameSwapped, frame,
         [frame, connection] {
             disconnect(*connection);
-            QTimer::singleShot(kAfterFirstFrameDelayMs, frame, [frame] {
-                QMetaObject::invokeMethod(frame, "afterFirstFrame");
-            });
+            QTimer::singleShot(kAfterFirstFrameDelayMs, frame,
+                               [frame] { QMetaObject::invokeMethod(frame, "afterFirstFrame"); });
         },
         Qt::QueuedConnection);
 }

@@ -39,9 +39,8 @@ QByteArray recipeOf(const QByteArray& svg, const QColor& color, const QSize& req
     recipe += '\0';
     recipe += qVersion();
     recipe += '\0';
-    recipe += QByteArray::number(color.rgba()) + ' ' +
-              QByteArray::number(requestedSize.width()) + ' ' +
-              QByteArray::number(requestedSize.height());
+    recipe += QByteArray::number(color.rgba()) + ' ' + QByteArray::number(requestedSize.width()) +
+              ' ' + QByteArray::number(requestedSize.height());
     recipe += '\0';
     recipe += svg;
     return recipe;

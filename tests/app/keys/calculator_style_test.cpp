@@ -12,10 +12,18 @@ TEST(CalculatorStyleTest, ScreenReadersHearAWordForEachKeyAndTheTextOtherwise) {
         const char* shown;
         const char* spoken;
     } cases[] = {
-        {"7", "seven"},         {"×", "multiply"},        {"÷", "divide"},
-        {"⌫", "backspace"},     {"AC", "all clear"},      {"C", "clear"},
-        {"sin⁻¹", "inverse sine"}, {"¹/ₓ", "reciprocal"}, {"xʸ", "power"},
-        {"+/-", "change sign"}, {"rad", "radians"},       {"√x", "√x"},
+        {"7", "seven"},
+        {"×", "multiply"},
+        {"÷", "divide"},
+        {"⌫", "backspace"},
+        {"AC", "all clear"},
+        {"C", "clear"},
+        {"sin⁻¹", "inverse sine"},
+        {"¹/ₓ", "reciprocal"},
+        {"xʸ", "power"},
+        {"+/-", "change sign"},
+        {"rad", "radians"},
+        {"√x", "√x"},
         {"", ""},
     };
     for (const auto& [shown, spoken] : cases) {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "app/keys/keypad_layout.h"
 #include "app/view/menu/bmi/bmi_keypad.h"
 #include "app/view/menu/number/number_keypad.h"
 #include "app/view/menu/temperature/temp_keypad.h"
-#include "app/keys/keypad_layout.h"
 
 namespace numbrix {
 namespace {

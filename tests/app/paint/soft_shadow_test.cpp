@@ -29,8 +29,9 @@ QImage stretch(const QImage& patch, int borderX, int borderY, QSize size) {
     };
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
-            out.setPixel(x, y, patch.pixel(source(borderX, x, size.width(), patch.width()),
-                                           source(borderY, y, size.height(), patch.height())));
+            out.setPixel(x, y,
+                         patch.pixel(source(borderX, x, size.width(), patch.width()),
+                                     source(borderY, y, size.height(), patch.height())));
         }
     }
     return out;
@@ -70,7 +71,8 @@ TEST_P(SoftShadowLooks, StretchedPatchMatchesTheWholeShadow) {
     int worst = 0;
     for (int y = 0; y < c.size.height(); ++y) {
         for (int x = 0; x < c.size.width(); ++x) {
-            worst = std::max(worst, std::abs(qAlpha(drawn.pixel(x, y)) - qAlpha(whole.pixel(x, y))));
+            worst =
+                std::max(worst, std::abs(qAlpha(drawn.pixel(x, y)) - qAlpha(whole.pixel(x, y))));
         }
     }
     EXPECT_LE(worst, 2) << "largest alpha difference";

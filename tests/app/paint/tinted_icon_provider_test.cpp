@@ -24,8 +24,8 @@ protected:
 
 TEST_F(TintedIconProviderTest, DrawsTheIconInTheColourAtTheRequestedSize) {
     QSize size;
-    const QImage image =
-        request(QStringLiteral("ff9800/assets/icons/material/round/calculate.svg"), {24, 24}, &size);
+    const QImage image = request(QStringLiteral("ff9800/assets/icons/material/round/calculate.svg"),
+                                 {24, 24}, &size);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(size, QSize(24, 24));
     EXPECT_EQ(image.size(), QSize(24, 24));
@@ -49,11 +49,11 @@ TEST_F(TintedIconProviderTest, DrawsTheIconInTheColourAtTheRequestedSize) {
 
 TEST_F(TintedIconProviderTest, ServesOnlyBundledSvgIcons) {
     const char* const refused[] = {
-        "ff9800/assets/icons/material/round/missing.svg",     // no such icon
-        "ff9800/assets/images/png/app_icon.png",              // not an SVG
+        "ff9800/assets/icons/material/round/missing.svg",  // no such icon
+        "ff9800/assets/images/png/app_icon.png",           // not an SVG
         "ff9800/assets/../assets/icons/material/round/calculate.svg",
-        "ff9800/qt/qml/Numbrix/main/MyApp.qml",               // outside assets/
-        "zz9800/assets/icons/material/round/calculate.svg",   // not a colour
+        "ff9800/qt/qml/Numbrix/main/MyApp.qml",              // outside assets/
+        "zz9800/assets/icons/material/round/calculate.svg",  // not a colour
         "ff98/assets/icons/material/round/calculate.svg",
         "",
     };
@@ -81,8 +81,8 @@ TEST_F(TintedIconProviderTest, KeepsEachDrawnIconForTheNextRun) {
     TintedIconProvider first(dir.path());
     EXPECT_EQ(first.requestImage(calculate, &ignored, {24, 24}), drawn);
     // Another colour, size or icon is another drawing.
-    first.requestImage(QStringLiteral("000000/assets/icons/material/round/calculate.svg"),
-                       &ignored, {24, 24});
+    first.requestImage(QStringLiteral("000000/assets/icons/material/round/calculate.svg"), &ignored,
+                       {24, 24});
     first.requestImage(calculate, &ignored, {48, 48});
     first.requestImage(QStringLiteral("ff9800/assets/icons/material/round/menu.svg"), &ignored,
                        {24, 24});

@@ -7,12 +7,12 @@
 #include <exception>
 
 #include "app/core/controller_factory.h"
+#include "app/keys/logical_key.h"
 #include "app/view/calculator/calculator.h"
 #include "app/view/calculator/calculator_clipboard.h"
 #include "app/view/calculator/calculator_key_table.h"
 #include "app/view/navbar/nav_bar_controller.h"
 #include "app/view/navbar/shell_overlays.h"
-#include "app/keys/logical_key.h"
 
 namespace numbrix {
 

@@ -8,8 +8,8 @@
 #include <array>
 
 #include "app/core/record_list_model.h"
-#include "app/view/currency/currency_unit.h"
 #include "app/keys/keypad_controller.h"
+#include "app/view/currency/currency_unit.h"
 
 namespace numbrix {
 

@@ -3,8 +3,8 @@
 
 #include "app/core/controller_factory.h"
 #include "app/core/set_if_changed.h"
-#include "app/view/currency/gst_math.h"
 #include "app/kit/typing_rule.h"
+#include "app/view/currency/gst_math.h"
 
 namespace numbrix {
 

@@ -7,8 +7,8 @@
 
 #include "app/core/controller_factory.h"
 #include "app/core/controller_registry.h"
-#include "support/qt_application.h"
 #include "app/view/navbar/nav_bar_controller.h"
+#include "support/qt_application.h"
 
 namespace numbrix {
 namespace {

@@ -3,10 +3,10 @@
 
 #include "app/core/controller_factory.h"
 #include "app/core/set_if_changed.h"
+#include "app/kit/typing_rule.h"
 #include "app/view/menu/bmi/bmi_category.h"
 #include "app/view/menu/bmi/bmi_math.h"
 #include "app/view/menu/converter/unit_list_model.h"
-#include "app/kit/typing_rule.h"
 
 namespace numbrix {
 

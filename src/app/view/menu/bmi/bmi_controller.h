@@ -7,8 +7,8 @@
 #include <QVariantMap>
 
 #include "app/core/record_list_model.h"
-#include "app/view/menu/bmi/bmi_units.h"
 #include "app/keys/keypad_controller.h"
+#include "app/view/menu/bmi/bmi_units.h"
 
 namespace numbrix {
 

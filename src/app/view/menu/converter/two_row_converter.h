@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/core/record_list_model.h"
-#include "app/view/menu/converter/unit_records.h"
 #include "app/keys/keypad_controller.h"
 #include "app/kit/typing_rule.h"
+#include "app/view/menu/converter/unit_records.h"
 
 namespace numbrix {
 
