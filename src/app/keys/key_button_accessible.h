@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGui/qtguiglobal.h>
+
+// Qt built without accessibility (as for Windows here) has no accessibles:
+// keys then keep Qt Quick's (stand-in) behaviour.
+#if QT_CONFIG(accessibility)
 #include <QAccessibleObject>
+#endif
 #include <QPointer>
 
 namespace numbrix {
+
+#if QT_CONFIG(accessibility)
 
 class KeyButton;
 
@@ -42,8 +50,11 @@ private:
     QObject* attached() const;
 };
 
+#endif
+
 // Makes keys use KeyButtonAccessible; once per process, before the first key
 // is read by the accessibility bridge (KeyButton's constructor calls it).
+// Does nothing in a Qt without accessibility.
 void installKeyButtonAccessible();
 
 }  // namespace numbrix
