@@ -21,7 +21,7 @@ namespace {
 constexpr int kCalculatorTab = 0;
 
 std::optional<QString> labelOf(const QKeyEvent& event) {
-    return mapKeyEvent(event, calculatorKeyLabel);
+    return calculatorKeyLabel(pressedKeyOf(event));
 }
 
 bool editableTextFocused(const QQuickWindow& window) {
