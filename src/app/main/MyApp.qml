@@ -88,6 +88,12 @@ FocusScope {
         onLoaded: shell.forceActiveFocus()
     }
 
+    // Tab and Shift+Tab, Space and the focus ring, over the whole window.
+    KeyboardNavigation {
+        id: keyboardNavigation
+        root: app
+    }
+
     Connections {
         target: AppNavigation
         function onStackWanted() {
