@@ -47,6 +47,13 @@ QQuickItem* contentItemOf(const QQuickItem* flickable) {
     return flickable->property("contentItem").value<QQuickItem*>();
 }
 
+// A part of the window that is built and shown but out of view on purpose
+// (the narrow layout's pages beside the selected one) says so with the
+// property outsideTabChain; Tab would scroll it into view otherwise.
+bool outsideTabChain(const QQuickItem* item) {
+    return item->property("outsideTabChain").toBool();
+}
+
 bool opaqueAllTheWay(const QQuickItem* item) {
     for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
         if (at->opacity() <= 0) {
@@ -63,7 +70,7 @@ QQuickItem* controlIn(QQuickItem* top, bool first) {
     while (!stack.empty()) {
         QQuickItem* item = stack.back();
         stack.pop_back();
-        if (!item->isVisible() || !item->isEnabled()) {
+        if (!item->isVisible() || !item->isEnabled() || outsideTabChain(item)) {
             continue;
         }
         if (takesTabFocus(item)) {
@@ -119,7 +126,7 @@ void collectStops(QQuickItem* root, Walk& walk) {
     while (!stack.empty()) {
         QQuickItem* item = stack.back();
         stack.pop_back();
-        if (!item->isVisible() || !item->isEnabled()) {
+        if (!item->isVisible() || !item->isEnabled() || outsideTabChain(item)) {
             continue;
         }
         if (item == walk.current && walk.currentAt < 0) {

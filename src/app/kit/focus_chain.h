@@ -12,7 +12,8 @@ namespace numbrix {
 //
 // A list or grid view's entries count in their model's order, also those
 // not built yet: stepping onto one scrolls the view to it, which builds it.
-// The chain wraps around at both ends.
+// The chain wraps around at both ends. An item whose property
+// outsideTabChain is true is left out with everything in it.
 
 // Whether Tab stops at the item.
 bool takesTabFocus(const QQuickItem* item);

@@ -41,6 +41,8 @@ Item {
                 width: pager.width
                 height: pager.height
                 tab: index
+                // Tab stays on the page in view.
+                property bool outsideTabChain: index !== narrow.controller.selectedIndex
                 topInset: tabBar.y + tabBar.height
                 // Built when the page first comes into view, not with the
                 // shell.
