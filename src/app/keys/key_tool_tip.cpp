@@ -48,6 +48,12 @@ void KeyToolTip::hideFor(const QQuickItem* key) {
     }
 }
 
+void KeyToolTip::hide() {
+    KeyToolTip& tip = instance();
+    hideFor(tip.pending_);
+    hideFor(tip.shownFor_);
+}
+
 QQuickItem* KeyToolTip::tipFor(QQuickItem* key) {
     if (tip_ != nullptr) {
         return tip_;

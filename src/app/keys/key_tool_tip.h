@@ -16,6 +16,9 @@ class KeyToolTip {
 public:
     static void showLaterFor(QQuickItem* key);
     static void hideFor(const QQuickItem* key);
+    // Hides the tooltip shown or coming, whichever key it is for (a key of
+    // the keyboard was pressed).
+    static void hide();
 
     // How long the pointer rests on a key before its tooltip shows.
     static constexpr int kDelayMs = 700;

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
+#include "app/keys/key_tool_tip.h"
 #include "app/keys/keyboard_keys_source.h"
 #include "app/keys/keyboard_table.h"
 #include "app/kit/focus_chain.h"
@@ -203,6 +204,8 @@ bool KeyboardNavigation::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool KeyboardNavigation::handleWindowKey(const QKeyEvent& event) {
+    // Whoever types has read the key's tooltip, or did not need it.
+    KeyToolTip::hide();
     if (isNavigationKey(event.key())) {
         setFocusVisible(true);
     }
