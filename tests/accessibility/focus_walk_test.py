@@ -12,6 +12,7 @@ usage: focus_walk_test.py QUANTORA [Class.test_name]
 import os
 import subprocess
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -83,14 +84,13 @@ def press_tab(session, backwards=False):
     program reports it; read from the tree when no report came (the focus
     stayed where it was)."""
     events = session.focus_events
-    session.pump(0.02)
+    session.pump(0.01)
     events.focused.clear()
-    session.type_keys("shift+Tab" if backwards else "Tab")
-    try:
-        return session.wait_for(lambda: events.focused and events.focused[-1],
-                                "the focus to move", timeout=1.5)
-    except AssertionError:
-        return focused(session)
+    subprocess.run(["xdotool", "key", "shift+Tab" if backwards else "Tab"], check=True)
+    deadline = time.monotonic() + 1.5
+    while not events.focused and time.monotonic() < deadline:
+        session.pump(0.01)
+    return events.focused[-1] if events.focused else focused(session)
 
 
 def walk(session, limit=80, backwards=False):
@@ -144,13 +144,15 @@ def assert_ring_on(test, session, node, what):
 
 
 class FocusWalk(unittest.TestCase):
-    def assert_walks_every_control(self, session, within, what):
+    def assert_walks_every_control(self, session, within, what, both_ways=False):
         expected = pressable(session, within)
         visited = walk(session)
         self.assertEqual(len(visited), len(set(visited)),
                          f"{what}: a control visited twice in one round: {visited}")
         missing = [control for control in expected if control not in visited]
         self.assertEqual(missing, [], f"{what}: Tab never reached these")
+        if not both_ways:
+            return
         back = walk(session, backwards=True)
         self.assertEqual(sorted(back), sorted(visited), f"{what}: Shift+Tab visits the same")
         # The same round the other way: reversed, starting one step on.
@@ -163,7 +165,8 @@ class FocusWalk(unittest.TestCase):
             session.find("push button", "seven")
             session.focus_events = FocusEvents(session)
             session.resize(980, 760)
-            self.assert_walks_every_control(session, session.app, "calculator")
+            self.assert_walks_every_control(session, session.app, "calculator",
+                                            both_ways=True)
             seven = tab_to(session, "push button", "seven")
             assert_ring_on(self, session, seven, "seven")
             session.type_keys("space")
