@@ -208,6 +208,16 @@ class FocusWalk(unittest.TestCase):
             session.type_keys("5")
             session.wait_for(lambda: "5" in session.labels(page),
                              f"5 typed into the row, shown: {session.labels(page)}")
+            # Enter chooses the focused entry of the sheet (outside the
+            # calculator tab Enter presses, as Space does).
+            session.type_keys("space")
+            session.find("dialog", "Select Unit")
+            session.pump(0.4)
+            tab_to(session, "push button", "Meter")
+            session.type_keys("Return")
+            session.wait_for(lambda: not session.all("dialog", "Select Unit"),
+                             "Enter to choose the entry and close the sheet")
+            session.find("push button", "m", page)
 
     def test_settings_and_faq_walk_and_space_opens_an_answer(self):
         with AtspiSession(QUANTORA) as session:

@@ -217,6 +217,9 @@ bool KeyboardNavigation::handleWindowKey(const QKeyEvent& event) {
         moveFocus(!backwards);
         return true;
     }
+    if (handlePopupKey(event)) {
+        return true;
+    }
     if (isKeysSheetKey(event)) {
         if (window_ != nullptr && openPopupItem(*window_) == nullptr) {
             emit keysSheetRequested();
@@ -226,20 +229,34 @@ bool KeyboardNavigation::handleWindowKey(const QKeyEvent& event) {
     return false;
 }
 
-bool KeyboardNavigation::handleUnusedKey(const QKeyEvent& event) {
+QQuickItem* KeyboardNavigation::controlPressedBy(const QKeyEvent& event) const {
     if (event.isAutoRepeat() || window_ == nullptr ||
         (event.modifiers() & (kChordModifiers | Qt::ShiftModifier)) != Qt::NoModifier) {
-        return false;
+        return nullptr;
     }
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     if (!rowTakesKey(pressRow(), {event.key(), keypad})) {
-        return false;
+        return nullptr;
     }
     QQuickItem* focused = window_->activeFocusItem();
-    if (!takesTabFocus(focused) || isTextInput(focused)) {
+    return takesTabFocus(focused) && !isTextInput(focused) ? focused : nullptr;
+}
+
+bool KeyboardNavigation::handleUnusedKey(const QKeyEvent& event) {
+    QQuickItem* control = controlPressedBy(event);
+    return control != nullptr && pressControl(control);
+}
+
+// Qt Quick Controls' popups keep every key to themselves, so a key inside
+// one never comes back unused: Enter presses the focused control there
+// before the popup sees it (Space is the buttons' own).
+bool KeyboardNavigation::handlePopupKey(const QKeyEvent& event) {
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) {
         return false;
     }
-    return pressControl(focused);
+    QQuickItem* popup = window_ == nullptr ? nullptr : openPopupItem(*window_);
+    QQuickItem* control = popup == nullptr ? nullptr : controlPressedBy(event);
+    return control != nullptr && popup->isAncestorOf(control) && pressControl(control);
 }
 
 bool KeyboardNavigation::moveFocus(bool forward) {

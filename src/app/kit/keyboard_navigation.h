@@ -61,6 +61,9 @@ private:
     void watch(QQuickWindow* window);
     bool handleWindowKey(const QKeyEvent& event);
     bool handleUnusedKey(const QKeyEvent& event);
+    bool handlePopupKey(const QKeyEvent& event);
+    // The focused control a press of Space or Enter would press, or nullptr.
+    QQuickItem* controlPressedBy(const QKeyEvent& event) const;
     void setFocusVisible(bool visible);
     void placeRing();
     QQuickItem* ring();
