@@ -181,6 +181,23 @@ class FocusWalk(unittest.TestCase):
             session.type_keys("space")
             session.find("push button", "Length")
 
+    def test_narrow_layout_keeps_to_the_page_in_view(self):
+        with AtspiSession(QUANTORA) as session:
+            session.find("push button", "seven")
+            session.focus_events = FocusEvents(session)
+            session.resize(560, 760)
+            # The menu's page stays built beside the calculator's.
+            session.press("page tab", "Menu")
+            session.find("push button", "Length")
+            session.press("page tab", "Calculator")
+            session.pump(0.6)
+            self.assertEqual(press_tab(session).name, "Calculator",
+                             "the floating tabs come first, as they are seen first")
+            visited = walk(session)
+            names = [name for _, name, _ in visited]
+            self.assertNotIn("Length", names, "Tab left the page in view")
+            self.assertEqual(len(visited), 4 + 20, f"the tabs and the keys: {names}")
+
     def test_converter_sheet_closes_on_escape_and_gives_focus_back(self):
         with AtspiSession(QUANTORA) as session:
             session.find("push button", "seven")
