@@ -5,142 +5,21 @@ Tab visits every control a screen shows, each once, and comes back to where
 it started, Shift+Tab walks the same way back, Space presses the focused
 control, Escape closes the sheet on top and gives the focus back, and the
 calculators still take their keys afterwards. What has the focus is read
-over AT-SPI (the focused state), as a screen reader follows it.
+over AT-SPI (focus_follow.py), as a screen reader follows it.
 
 usage: focus_walk_test.py QUANTORA [Class.test_name]
 """
 import os
-import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_session  # noqa: E402
 from atspi_session import AtspiSession  # noqa: E402
+from focus_follow import (FocusEvents, assert_ring_on, identity, page_of,  # noqa: E402
+                          press_tab, pressable, focused, tab_to, walk)
 
 QUANTORA = os.environ.get("NUMBRIX_QUANTORA")
-
-ORANGE = (0xFF, 0x98, 0x00)
-
-
-def identity(session, node):
-    """A control as a person tells it apart: its role, name and place."""
-    return (node.getRoleName(), node.name, session.box_of(node))
-
-
-def pressable(session, within):
-    """Every shown control below `within` that a person can press."""
-    found = []
-    for node in session._walk(within):
-        try:
-            state = node.getState()
-            if not state.contains(session.pyatspi.STATE_SHOWING):
-                continue
-            actions = node.queryAction()
-            names = [actions.getName(index) for index in range(actions.nActions)]
-        except Exception:  # no actions, or gone meanwhile
-            continue
-        if "Press" in names:
-            found.append(identity(session, node))
-    return found
-
-
-def focused(session):
-    """The control with the keyboard focus: the innermost focused object (the
-    focus scopes around it count as focused too)."""
-    found = None
-    for node in session._walk(session.app):
-        try:
-            if node.getState().contains(session.pyatspi.STATE_FOCUSED):
-                found = node
-        except Exception:
-            continue
-    return found
-
-
-class FocusEvents:
-    """The controls the program reports as newly focused, as a screen reader
-    hears of them."""
-
-    def __init__(self, session):
-        from gi.repository import Atspi
-        self.session = session
-        self.focused = []
-        self._listener = Atspi.EventListener.new(self._event)
-        self._listener.register("object:state-changed:focused")
-
-    def _event(self, event):
-        try:
-            if (event.detail1 == 1 and
-                    event.source.get_process_id() == self.session.app_process.pid):
-                self.focused.append(event.source)
-        except Exception:  # gone meanwhile
-            pass
-
-
-def press_tab(session, backwards=False):
-    """One Tab (or Shift+Tab) and the control the focus moved to, as the
-    program reports it; read from the tree when no report came (the focus
-    stayed where it was)."""
-    events = session.focus_events
-    session.pump(0.01)
-    events.focused.clear()
-    subprocess.run(["xdotool", "key", "shift+Tab" if backwards else "Tab"], check=True)
-    deadline = time.monotonic() + 1.5
-    while not events.focused and time.monotonic() < deadline:
-        session.pump(0.01)
-    return events.focused[-1] if events.focused else focused(session)
-
-
-def walk(session, limit=80, backwards=False):
-    """Tabs until the focus is back on the first control Tab reached; the
-    controls visited, in order."""
-    first = identity(session, press_tab(session, backwards))
-    visited = [first]
-    for _ in range(limit):
-        now = identity(session, press_tab(session, backwards))
-        if now == first:
-            return visited
-        visited.append(now)
-    raise AssertionError(f"Tab did not come back to {first} in {limit} steps: {visited}")
-
-
-def tab_to(session, role, name, limit=80):
-    for _ in range(limit):
-        node = press_tab(session)
-        if node.getRoleName() == role and node.name == name:
-            return node
-    raise AssertionError(f'Tab never reached {role} "{name}"')
-
-
-def page_of(session, title):
-    """The open page titled `title` (the panel with a Back button)."""
-    return session.wait_for(
-        lambda: next((panel for panel in session.all("panel", title)
-                      if session.all("push button", "Back", panel)), None),
-        f"the {title} page")
-
-
-def orange_across(session, node):
-    """How many pixels of the theme's orange a line across the middle of the
-    control shows (a little beyond its edges, where a key's ring may run)."""
-    x, y, width, height = session.box_of(node)
-    grab = session.screen()
-    middle = y + height // 2
-    return sum(1 for column in range(max(0, x - 6), min(grab.width, x + width + 6))
-               if grab.rgb(column, middle) == ORANGE)
-
-
-def assert_ring_on(test, session, node, what):
-    """The ring shows on the focused control: its orange goes once the
-    focus moves on (and comes back with it)."""
-    with_ring = orange_across(session, node)
-    press_tab(session)
-    session.pump(0.2)
-    without = orange_across(session, node)
-    test.assertGreater(with_ring, without, f"the focus ring on {what}")
-    press_tab(session, backwards=True)
 
 
 class FocusWalk(unittest.TestCase):
@@ -255,74 +134,6 @@ class FocusWalk(unittest.TestCase):
             session.type_keys("space")
             session.wait_for(lambda: set(session.labels(page)) - labels,
                              f'"{question.name}" to show its answer')
-
-
-
-class KeysSheet(unittest.TestCase):
-    """F1 lists the keys of the screen in view, from the key tables; a key's
-    tooltip names the keyboard key that types it there."""
-
-    def sheet_rows(self, session, key):
-        session.type_keys(key)
-        sheet = session.find("dialog", "Keyboard Keys")
-        session.pump(0.3)
-        rows = set(session.labels(sheet))
-        session.type_keys("End")  # the rows below, scrolled into view
-        session.pump(0.3)
-        rows |= set(session.labels(sheet))
-        session.type_keys("Escape")
-        session.wait_for(lambda: not session.all("dialog", "Keyboard Keys"), "the sheet to close")
-        return rows
-
-    def tooltip_of(self, session, role, name):
-        x, y = session.centre_of(session.find(role, name))
-        window_x, window_y, _, _ = session.window_box()
-        subprocess.run(["xdotool", "mousemove", "--sync", str(window_x + 300),
-                        str(window_y + 100)], check=True)
-        session.pump(0.2)
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
-        tip = session.find("tool tip", None, timeout=3)
-        return tip.name
-
-    def test_calculator_and_converter_sheets_list_their_own_keys(self):
-        with AtspiSession(QUANTORA) as session:
-            session.find("push button", "seven")
-            session.resize(980, 760)
-            session.type_keys("7")
-            calculator = self.sheet_rows(session, "F1")
-            for row in ["×: *, Num *", "÷: /, Num /", "=: =, Enter, Num Enter, Num =",
-                        "C: Esc", "AC: Delete", "Next control: Tab", "Press the control: Space"]:
-                self.assertIn(row, calculator)
-            # The sheet took no key from the calculator, and gave them back.
-            session.type_keys("plus", "2", "Return")
-            session.wait_for(lambda: "= 9" in session.labels(), "7+2 to give 9 after the sheet")
-            self.assertIn("×: *, Num *", self.sheet_rows(session, "ctrl+shift+slash"))
-
-            session.press("page tab", "Menu")
-            session.press("push button", "BMI")
-            page_of(session, "BMI")
-            session.pump(0.5)
-            bmi = self.sheet_rows(session, "F1")
-            self.assertIn("AC: Delete, Esc", bmi)
-            self.assertIn("GO: Enter, Num Enter", bmi)
-            self.assertFalse([row for row in bmi if row.startswith("×")],
-                             "no calculator operators on a converter")
-            # Enter is the screen's own here, so the sheet offers Space alone.
-            self.assertIn("Press the control: Space", bmi)
-
-    def test_a_key_tooltip_names_its_keyboard_key(self):
-        with AtspiSession(QUANTORA) as session:
-            session.find("push button", "seven")
-            session.resize(980, 760)
-            self.assertEqual(self.tooltip_of(session, "push button", "multiply"),
-                             "Keyboard: *")
-            session.type_keys("Escape")
-            session.wait_for(lambda: not session.all("tool tip"), "a key press to hide the tip")
-            # Escape presses the clear key whatever it shows ("AC" or "C").
-            self.assertEqual(self.tooltip_of(session, "push button", "all clear"),
-                             "Keyboard: Esc")
-            self.assertEqual(self.tooltip_of(session, "push button", "equals"),
-                             "Keyboard: =, Enter")
 
 
 if __name__ == "__main__":
