@@ -76,6 +76,14 @@ class FocusWalk(unittest.TestCase):
             names = [name for _, name, _ in visited]
             self.assertNotIn("Length", names, "Tab left the page in view")
             self.assertEqual(len(visited), 4 + 20, f"the tabs and the keys: {names}")
+            # The switch key pressed with Space: the other calculator's
+            # switch key has the focus, and Tab goes on from there.
+            tab_to(session, "push button", "switch to scientific calculator")
+            session.type_keys("space")
+            session.wait_for(lambda: (focused(session) is not None and
+                                      focused(session).name == "switch to standard calculator"),
+                             "the focus on the scientific calculator's switch key")
+            self.assertEqual(press_tab(session).name, "e")
 
     def test_converter_sheet_closes_on_escape_and_gives_focus_back(self):
         with AtspiSession(QUANTORA) as session:
