@@ -63,12 +63,24 @@ public:
     virtual bool prepare() = 0;
 };
 
+// Speaks a short text through the platform's screen reader interface, for
+// a host whose Qt cannot (Qt for Windows without accessibility: UI
+// Automation notification events). Without one the application uses Qt's
+// accessibility bridge (see Announcer).
+class ScreenReaderAnnouncer {
+public:
+    virtual ~ScreenReaderAnnouncer() = default;
+    // `text` replaces whatever the previous call asked to be said.
+    virtual void announce(const QString& text) = 0;
+};
+
 // Everything the host registered, in registration order.
 struct HostServices {
     ConnectivityMonitor* connectivity = nullptr;
     UrlLauncher* urlLauncher = nullptr;
     WebViewSupport* webView = nullptr;
     WindowControl* window = nullptr;
+    ScreenReaderAnnouncer* announcer = nullptr;
 };
 
 // The services the screens and controllers use. The entry point installs the

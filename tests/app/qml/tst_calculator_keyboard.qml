@@ -139,7 +139,7 @@ Item {
             type(multiplyKeys.concat([{ key: Qt.Key_7 }]))
             keyClick(Qt.Key_Escape)
             compare(target.expression, "")
-            compare(target.history.count, 2, "the first Escape keeps the history")
+            compare(target.history.lines, ["12×3", "= 36"], "the first Escape keeps the history")
             keyClick(Qt.Key_Escape)
             compare(target.history.lines, [], "a second Escape clears the history")
 

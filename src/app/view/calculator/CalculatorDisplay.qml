@@ -5,7 +5,7 @@ import Numbrix
 // History, expression and result, right-aligned and laid out from the bottom.
 // The history is a list view over the controller's history model: only the
 // lines in sight (and a little beyond) exist as items, and a new calculation
-// adds two rows instead of rebuilding every line. The expression and the
+// adds one row (two lines) instead of rebuilding every line. The expression and the
 // result are the list's footer, so all of it scrolls as one column. Whenever a
 // line is added or the footer grows, the view goes to its end, so the newest
 // lines stay in view; older history is reached by scrolling up. A screen
@@ -64,7 +64,7 @@ ListView {
             const child = held[i]
             if (child === footer) {
                 footerAt = i
-            } else if (child.objectName === "historyLine" && child.visible) {
+            } else if (child.objectName === "historyEntry" && child.visible && !child.pooled) {
                 lines.push(child)
                 if (footerAt >= 0 || child.y < lastY)
                     inOrder = false
@@ -100,18 +100,48 @@ ListView {
     Accessible.role: Accessible.Pane
     Accessible.name: "Display"
 
-    delegate: Text {
-        required property string line
-        objectName: "historyLine"
+    // One finished calculation: its expression, then "= " and its value.
+    // A screen reader meets it as one item whose name says it in words
+    // ("12 times 3 equals 36"), not as two lines of symbols. A line the view
+    // keeps for reuse after the history was cleared stays out of the
+    // accessibility tree until it shows a calculation again.
+    delegate: Column {
+        id: entry
+        required property string expression
+        required property string value
+        required property string spoken
+        property bool pooled: false
+        objectName: "historyEntry"
         width: ListView.view.width
-        horizontalAlignment: Text.AlignRight
-        wrapMode: Text.WrapAnywhere
-        text: line
-        color: Theme.secondaryText
-        font.family: Theme.fontFamily
-        font.pixelSize: CalculatorStyle.historySize
+        ListView.onPooled: pooled = true
+        ListView.onReused: pooled = false
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Accessible.name: spoken
+        Accessible.ignored: pooled
+
+        Text {
+            objectName: "historyLine"
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WrapAnywhere
+            text: entry.expression
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: CalculatorStyle.historySize
+            Accessible.ignored: true
+        }
+
+        Text {
+            objectName: "historyLine"
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WrapAnywhere
+            text: "= " + entry.value
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: CalculatorStyle.historySize
+            Accessible.ignored: true
+        }
     }
 
     // The footer reads the view's ids: Qt 6.4's ListView cannot create a

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/calculator/calculator.h"
 
+#include "app/core/announcer.h"
 #include "app/core/set_if_changed.h"
 #include "app/view/calculator/key_labels.h"
+#include "app/view/calculator/spoken_calculation.h"
 
 namespace numbrix {
 
@@ -11,7 +13,16 @@ QString Calculator::clearLabel() const {
 }
 
 void Calculator::press(const QString& key) {
-    onButtonClick(sentLabel(key));
+    const QString label = sentLabel(key);
+    const int historyBefore = history_.count();
+    onButtonClick(label);
+    // The display changes where the focus is not (the keys and the keyboard
+    // keep it), so a screen reader is told what the key brought.
+    if (label == u"=" && resultShown_ && !result_.isEmpty()) {
+        Announcer::instance().announce(resultAnnouncement(result_));
+    } else if (historyBefore > 0 && history_.count() == 0) {
+        Announcer::instance().announce(QStringLiteral("history cleared"));
+    }
 }
 
 QString Calculator::sentLabel(const QString& key) const {

@@ -42,14 +42,15 @@ public:
     const QString& expression() const { return expression_; }
     const QString& result() const { return result_; }
     bool resultShown() const { return resultShown_; }
-    const QStringList& history() const { return history_.lines(); }
+    QStringList history() const { return history_.lines(); }
     HistoryListModel* historyModel() { return &history_; }
     QString clearLabel() const;
     // Which keys a paste may type.
     virtual CalculatorKind kind() const = 0;
 
     // A key of the keypad or the keyboard, by the label it is listed with:
-    // applies what that key sends now (see sentLabel).
+    // applies what that key sends now (see sentLabel), and announces the
+    // result "=" shows ("equals 4", "Error") or that the history was cleared.
     Q_INVOKABLE void press(const QString& key);
     // Applies one label as it is ("7", "×", "⌫", "=", "AC", "C", "sin⁻¹", ...).
     Q_INVOKABLE virtual void onButtonClick(const QString& label) = 0;

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "app/core/announcer.h"
 #include "app/view/calculator/calculator.h"
 #include "app/view/calculator/pasted_keys.h"
 
@@ -52,6 +53,8 @@ bool copyToClipboard(const Calculator& calculator) {
         return false;
     }
     clipboard->setText(copiedText(calculator.expression(), calculator.result()));
+    // Nothing on the screen changes: a screen reader user hears it worked.
+    Announcer::instance().announce(QStringLiteral("copied"));
     return true;
 }
 
