@@ -19,13 +19,24 @@ StackView {
         enabled: AppNavigation.stack === stack
 
         function onPushRequested(page, properties) {
-            AppNavigation.pagePushed(stack.push(page, properties))
+            const pushed = stack.push(page, properties)
+            AppNavigation.pagePushed(pushed)
+            stack.announceTitle(pushed)
         }
 
         function onPopRequested() {
-            if (stack.depth > 1)
+            if (stack.depth > 1) {
                 AppNavigation.pagePopped(stack.pop())
+                stack.announceTitle(stack.currentItem)
+            }
         }
+    }
+
+    // A screen reader is told the name of the page that comes into view:
+    // nothing with the focus says it.
+    function announceTitle(page) {
+        if (page && typeof page.title === "string" && page.title !== "")
+            Announcer.announce(page.title)
     }
 
     focus: true
