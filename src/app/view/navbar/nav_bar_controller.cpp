@@ -38,7 +38,11 @@ void NavBarController::changeCalculator(const QString& kind) {
 }
 
 void NavBarController::showCalculator(CalculatorKind kind) {
-    setIfChanged(*this, kind_, kind, &NavBarController::calculatorKindChanged);
+    if (setIfChanged(*this, kind_, kind, &NavBarController::calculatorKindChanged)) {
+        Announcer::instance().announce(kind == CalculatorKind::scientific
+                                           ? QStringLiteral("scientific calculator")
+                                           : QStringLiteral("standard calculator"));
+    }
 }
 
 void NavBarController::switchCalculator() {

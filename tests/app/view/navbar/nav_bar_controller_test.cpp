@@ -66,7 +66,7 @@ TEST_F(NavBarControllerTest, ChangePageSelectsValidTabsAndAnimatesToThem) {
     }
 }
 
-TEST_F(NavBarControllerTest, TheTabThatOpensIsAnnouncedByName) {
+TEST_F(NavBarControllerTest, TheTabOrCalculatorThatOpensIsAnnouncedByName) {
     QStringList said;
     Announcer::instance().setOutput([&said](const QString& text) { said.append(text); });
     const int steps[] = {2, 2, 3, 7, 0, 1};  // again, out of range: nothing to say
@@ -76,8 +76,13 @@ TEST_F(NavBarControllerTest, TheTabThatOpensIsAnnouncedByName) {
     }
     controller.onPageChanged(1);  // swiped to the tab it shows: nothing new
     Announcer::instance().flush();
+    for (const char* kind : {"scientific", "scientific", "standard"}) {
+        controller.changeCalculator(QString::fromLatin1(kind));
+        Announcer::instance().flush();
+    }
     Announcer::instance().setOutput({});
-    EXPECT_EQ(said, (QStringList{"Currency", "Settings", "Calculator", "Menu"}));
+    EXPECT_EQ(said, (QStringList{"Currency", "Settings", "Calculator", "Menu",
+                                 "scientific calculator", "standard calculator"}));
 }
 
 TEST_F(NavBarControllerTest, SwipedPageSelectsWithoutAnimatingAgain) {
