@@ -62,6 +62,18 @@ public:
     // other key its own label.
     virtual QString sentLabel(const QString& key) const;
 
+    // A history line taken back into the calculation. The value of the
+    // calculation at `row` is entered as if typed: it starts a new
+    // expression while a result is shown (or nothing is typed), is appended
+    // after an operator, and its digits are typed after anything else. False,
+    // and nothing changes, for a row outside the history, a value that is no
+    // finite number ("Infinity") or one the expression cannot take there (a
+    // negative value or one in exponent form after a number).
+    Q_INVOKABLE bool useHistoryValue(int row);
+    // The expression of the calculation at `row` becomes the current one,
+    // with its live preview. False for a row outside the history.
+    Q_INVOKABLE bool useHistoryExpression(int row);
+
 signals:
     void expressionChanged();
     void resultChanged();
@@ -69,6 +81,10 @@ signals:
     void clearLabelChanged();
 
 protected:
+    // useHistoryValue for a finite number text ("-5", "1.5e+20").
+    virtual bool enterValue(const QString& value) = 0;
+    // useHistoryExpression.
+    virtual void restoreExpression(const HistoryCalculation& calculation);
     // The operators the keys type: "+", "-", "×", "÷" on both calculators.
     virtual bool isOperator(QChar c) const;
     bool isOperatorLabel(const QString& label) const;

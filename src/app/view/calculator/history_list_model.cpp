@@ -25,10 +25,11 @@ const HistoryCalculation* HistoryListModel::at(int row) const {
     return row >= 0 && row < count() ? &calculations_[static_cast<std::size_t>(row)] : nullptr;
 }
 
-void HistoryListModel::appendCalculation(const QString& expression, const QString& value) {
+void HistoryListModel::appendCalculation(const QString& expression, const QString& value,
+                                         std::optional<ContinuedResultSpan> continuedResult) {
     const int row = count();
     beginInsertRows(QModelIndex(), row, row);
-    calculations_.push_back(HistoryCalculation{expression, value});
+    calculations_.push_back(HistoryCalculation{expression, value, continuedResult});
     endInsertRows();
     emit countChanged();
     qCDebug(lcHistory) << "history calculations:" << count();

@@ -6,14 +6,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace numbrix {
+
+// Where an expression holds the text of the result it continued from
+// ("1.5e+20×2"): the scientific calculator reads that span as one number,
+// where elsewhere an "e" is the constant e.
+struct ContinuedResultSpan {
+    qsizetype begin = 0;
+    qsizetype length = 0;
+    friend bool operator==(const ContinuedResultSpan&, const ContinuedResultSpan&) = default;
+};
 
 // One finished calculation: the expression as typed and its value as shown.
 struct HistoryCalculation {
     QString expression;
     QString value;
+    std::optional<ContinuedResultSpan> continuedResult;
 };
 
 // A calculator's history as the display shows it: one row per finished
@@ -48,7 +59,8 @@ public:
     const HistoryCalculation* at(int row) const;
 
     // Appends a calculation (two lines on the display).
-    void appendCalculation(const QString& expression, const QString& value);
+    void appendCalculation(const QString& expression, const QString& value,
+                           std::optional<ContinuedResultSpan> continuedResult = std::nullopt);
     // Removes every calculation; reports nothing when there is none.
     void clear();
 
