@@ -41,6 +41,12 @@ class CalculatorOverAtSpi(unittest.TestCase):
             self.assertIn("= 9", changes)
             self.assertIn("9", changes)
 
+            # The entry's Press action takes its value back.
+            session.press("push button", "plus")
+            session.press("label", entry)
+            session.find("label", "9+9")
+            session.find("label", "= 18")
+
             # Cleared, the history leaves the tree (the view keeps its item
             # for reuse, unseen).
             session.press("push button", "clear")

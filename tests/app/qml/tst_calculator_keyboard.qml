@@ -251,6 +251,30 @@ Item {
             compare(standard.result, "14")
         }
 
+        // On a history line, Copy takes that line: the expression, or the
+        // value without "= ".
+        function test_displayMenuCopiesTheHistoryLineUnderThePointer() {
+            const shell = makeShell()
+            const clipboard = createTemporaryObject(clipboardProbeComponent, root)
+            const display = findChild(CalculatorScreens.standard, "display")
+            type(multiplyKeys)  // 12×3 = 36
+            type([{ key: Qt.Key_4 }])
+            waitForRendering(display)
+            const entry = display.itemAtIndex(0)
+            const lines = Array.from(entry.children).filter(child => child.objectName === "historyLine")
+            const cases = [{ line: lines[0], copied: "12×3" }, { line: lines[1], copied: "36" }]
+            for (const c of cases) {
+                clipboard.put("")
+                mouseClick(c.line, c.line.width - 5, c.line.height / 2, Qt.RightButton)
+                const menu = display.clipboardMenu
+                tryCompare(menu, "opened", true)
+                mouseClick(findChild(menu.contentItem, "copyItem"))
+                tryCompare(menu, "visible", false)
+                compare(clipboard.read(), c.copied)
+            }
+            compare(standard.expression, "4", "copying changes nothing")
+        }
+
         function test_passingNoticeLeavesTheKeyboardToTheCalculator() {
             const shell = makeShell()
             const notice = createTemporaryObject(noticeComponent, shell)

@@ -231,6 +231,38 @@ Item {
             verifyTopToBottom(display)
         }
 
+        function test_historyLinesGoBackIntoTheCalculation_data() {
+            return [{ tag: "standard", kind: "standard" }, { tag: "scientific", kind: "scientific" }]
+        }
+
+        // A click on a result line enters its value as if typed, a click on
+        // an expression line makes it current; the entry's Press action (a
+        // screen reader's default action) takes the value.
+        function test_historyLinesGoBackIntoTheCalculation(data) {
+            const screen = makeScreen(data.kind)
+            const calculator = screen.controller
+            const display = findChild(screen, "display")
+            click(screen, ["1", "2", "×", "3", "=", "2", "+"])
+            waitForRendering(screen)
+            const entry = display.itemAtIndex(0)
+            verify(entry)
+            const lines = Array.from(entry.children).filter(child => child.objectName === "historyLine")
+            compare(lines.map(l => l.text), ["12×3", "= 36"])
+
+            mouseClick(lines[1])
+            compare(calculator.expression, "2+36")
+            compare(calculator.result, "38")
+            mouseClick(lines[0])
+            compare(calculator.expression, "12×3")
+            compare(calculator.result, "36")
+            compare(calculator.resultShown, false)
+            click(screen, ["-"])
+            entry.Accessible.pressAction()
+            compare(calculator.expression, "12×3-36")
+            compare(calculator.result, "0")
+            compare(historyLines(screen), ["12×3", "= 36"], "the history is unchanged")
+        }
+
         function test_historyKeepsTheNewestLinesInView() {
             const screen = makeScreen("standard")
             for (let i = 0; i < 12; ++i)

@@ -100,17 +100,36 @@ ListView {
     Accessible.role: Accessible.Pane
     Accessible.name: "Display"
 
+    // A history line taken back into the calculation (a click on it, or
+    // the entry's accessible Press action for the value).
+    function useHistoryValue(row) {
+        controller.useHistoryValue(row)
+    }
+    function useHistoryExpression(row) {
+        controller.useHistoryExpression(row)
+    }
+
     // One finished calculation: its expression, then "= " and its value.
     // A screen reader meets it as one item whose name says it in words
-    // ("12 times 3 equals 36"), not as two lines of symbols. A line the view
-    // keeps for reuse after the history was cleared stays out of the
-    // accessibility tree until it shows a calculation again.
+    // ("12 times 3 equals 36"), not as two lines of symbols; its Press action
+    // takes the value back. A line the view keeps for reuse after the
+    // history was cleared stays out of the accessibility tree until it shows
+    // a calculation again.
     delegate: Column {
         id: entry
+        required property int index
         required property string expression
         required property string value
         required property string spoken
         property bool pooled: false
+        // The display this entry belongs to (a delegate does not see the
+        // file's ids without a bound component, which the footer rules out).
+        readonly property CalculatorDisplay owner: ListView.view as CalculatorDisplay
+        // The text of the line at `y` (the entry's own coordinates), as Copy
+        // takes it: the expression, or the value without "= ".
+        function lineTextAt(y) {
+            return y < valueLine.y ? expression : value
+        }
         objectName: "historyEntry"
         width: ListView.view.width
         ListView.onPooled: pooled = true
@@ -118,6 +137,19 @@ ListView {
         Accessible.role: Accessible.StaticText
         Accessible.name: spoken
         Accessible.ignored: pooled
+        Accessible.onPressAction: {
+            if (AccessibleActions.allowed(entry))
+                entry.owner.useHistoryValue(entry.index)
+        }
+
+        TapHandler {
+            onTapped: eventPoint => {
+                if (entry.mapFromItem(null, eventPoint.scenePosition).y < valueLine.y)
+                    entry.owner.useHistoryExpression(entry.index)
+                else
+                    entry.owner.useHistoryValue(entry.index)
+            }
+        }
 
         Text {
             objectName: "historyLine"
@@ -132,6 +164,7 @@ ListView {
         }
 
         Text {
+            id: valueLine
             objectName: "historyLine"
             width: parent.width
             horizontalAlignment: Text.AlignRight
@@ -193,13 +226,17 @@ ListView {
         parent: display
         target: null
         acceptedButtons: Qt.RightButton
-        onTapped: display.openClipboardMenu()
+        // Without a target the point is not mapped to the view: from the scene.
+        onTapped: eventPoint => display.openClipboardMenu(
+                      display.mapFromItem(null, eventPoint.scenePosition))
     }
 
     // A ClipboardMenu once built (by file name, so not typed here).
     property var clipboardMenu: null
 
-    function openClipboardMenu() {
+    // The menu at `position` (the view's coordinates): Copy takes the history
+    // line there, if there is one.
+    function openClipboardMenu(position) {
         if (!clipboardMenu) {
             const component = Qt.createComponent("ClipboardMenu.qml")
             clipboardMenu = component.createObject(display, { calculator: display.controller })
@@ -208,7 +245,11 @@ ListView {
                 return
             }
         }
-        clipboardMenu.openAtPointer()
+        const entry = itemAt(position.x + contentX, position.y + contentY)
+        let line = ""
+        if (entry && entry.objectName === "historyEntry")
+            line = entry.lineTextAt(mapToItem(entry, position.x, position.y).y)
+        clipboardMenu.openAtPointer(line)
     }
 
     Timer {
