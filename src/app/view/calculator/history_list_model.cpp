@@ -32,7 +32,7 @@ void HistoryListModel::appendCalculation(const QString& expression, const QStrin
     calculations_.push_back(HistoryCalculation{expression, value, continuedResult});
     endInsertRows();
     emit countChanged();
-    qCDebug(lcHistory) << "history calculations:" << count();
+    qCDebug(lcHistory) << "history lines:" << 2 * count();  // two shown per calculation
 }
 
 void HistoryListModel::clear() {
