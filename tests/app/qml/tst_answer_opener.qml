@@ -183,31 +183,33 @@ Item {
             tryCompare(pager, "contentX", 0, 2000)
         }
 
-        function test_aQueryWithoutAnAnswerChangesNothing_data() {
-            return [
-                { tag: "words", query: "hello" },
-                { tag: "a lone number", query: "42" },
-                { tag: "parentheses", query: "(((((1+2)))))" },
-                { tag: "deep parentheses", query: "(".repeat(50000) + "1" + ")".repeat(50000) },
-                { tag: "100 000 characters", query: "1+".repeat(50000) },
-                { tag: "a control character", query: "1+\u00012" },
-                { tag: "a replacement character", query: "1+\ufffd" },
-                { tag: "units of two tools", query: "5 km in kg" },
-                { tag: "one currency twice", query: "5 USD in USD" },
-                { tag: "a telephone number", query: "555-1234" },
-                { tag: "empty", query: "" }
-            ]
-        }
+        readonly property var queriesWithoutAnAnswer: [
+            { tag: "words", query: "hello" },
+            { tag: "a lone number", query: "42" },
+            { tag: "parentheses", query: "(((((1+2)))))" },
+            { tag: "deep parentheses", query: "(".repeat(50000) + "1" + ")".repeat(50000) },
+            { tag: "100 000 characters", query: "1+".repeat(50000) },
+            { tag: "a control character", query: "1+\u00012" },
+            { tag: "a replacement character", query: "1+\ufffd" },
+            { tag: "units of two tools", query: "5 km in kg" },
+            { tag: "one currency twice", query: "5 USD in USD" },
+            { tag: "a telephone number", query: "555-1234" },
+            { tag: "empty", query: "" }
+        ]
 
-        function test_aQueryWithoutAnAnswerChangesNothing(data) {
+        // One page opened for all the queries: each must leave it, the
+        // calculation typed meanwhile and the settings as they were.
+        function test_aQueryWithoutAnAnswerChangesNothing() {
             verify(AnswerOpener.open("5 km in mi"))
             settle()
             for (const key of ["8", "×"])
                 calculator().onButtonClick(key)
             const before = snapshot()
-            verify(!AnswerOpener.open(data.query))
-            compare(snapshot(), before)
-            compare(frame.pages.busy, false)
+            for (const data of queriesWithoutAnAnswer) {
+                verify(!AnswerOpener.open(data.query), data.tag)
+                compare(snapshot(), before, data.tag)
+                compare(frame.pages.busy, false, data.tag)
+            }
         }
     }
 }
