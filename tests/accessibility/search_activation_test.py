@@ -84,10 +84,10 @@ class SearchSession(AtspiSession):
         # The program's output reaches the bus's log through the provider.
         self.stderr_path = self.bus_log_path
 
-    def _start_display(self):
-        super()._start_display()
+    def _start_bus(self):
         # The bus reads its services' folders when it starts.
         os.environ["XDG_DATA_DIRS"] = os.pathsep.join([SHARE, "/usr/share"])
+        super()._start_bus()
 
     def _prepare_bus(self, address):
         environment = {
