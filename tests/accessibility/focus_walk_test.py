@@ -53,7 +53,8 @@ class FocusWalk(unittest.TestCase):
             session.type_keys("space")
             # Typed digits and Enter keep their meaning with a key focused.
             session.type_keys("2", "Return")
-            session.wait_for(lambda: "= 9" in session.labels(),
+            # The finished calculation, read as one history line.
+            session.wait_for(lambda: "7 plus 2 equals 9" in session.labels(),
                              f"7+2 Enter to give 9, shown: {session.labels()}")
             # Space on a tab opens its screen.
             tab_to(session, "page tab", "Menu")

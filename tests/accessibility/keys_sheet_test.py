@@ -57,7 +57,8 @@ class KeysSheet(unittest.TestCase):
                 self.assertIn(row, calculator)
             # The sheet took no key from the calculator, and gave them back.
             session.type_keys("plus", "2", "Return")
-            session.wait_for(lambda: "= 9" in session.labels(), "7+2 to give 9 after the sheet")
+            session.wait_for(lambda: "7 plus 2 equals 9" in session.labels(),
+                             "7+2 to give 9 after the sheet")
             self.assertIn("×: *, Num *", self.sheet_rows(session, "ctrl+shift+slash"))
 
             session.press("page tab", "Menu")
