@@ -31,7 +31,7 @@ class KeysSheet(unittest.TestCase):
         rows = set(session.labels(sheet))
         session.type_keys("End")  # the rows below, scrolled into view
         session.pump(0.3)
-        rows |= set(session.labels(sheet))
+        rows |= set(session.labels(sheet))  # as a screen reader names them
         session.type_keys("Escape")
         session.wait_for(lambda: not session.all("dialog", "Keyboard Keys"), "the sheet to close")
         return rows
@@ -52,23 +52,24 @@ class KeysSheet(unittest.TestCase):
             session.resize(980, 760)
             session.type_keys("7")
             calculator = self.sheet_rows(session, "F1")
-            for row in ["×: *, Num *", "÷: /, Num /", "=: =, Enter, Num Enter, Num =",
-                        "C: Esc", "AC: Delete", "Next control: Tab", "Press the control: Space"]:
+            for row in ["multiply: *, Num *", "divide: /, Num /",
+                        "equals: =, Enter, Num Enter, Num =", "clear: Esc", "all clear: Delete",
+                        "Next control: Tab", "Press the control: Space"]:
                 self.assertIn(row, calculator)
             # The sheet took no key from the calculator, and gave them back.
             session.type_keys("plus", "2", "Return")
             session.wait_for(lambda: "7 plus 2 equals 9" in session.labels(),
                              "7+2 to give 9 after the sheet")
-            self.assertIn("×: *, Num *", self.sheet_rows(session, "ctrl+shift+slash"))
+            self.assertIn("multiply: *, Num *", self.sheet_rows(session, "ctrl+shift+slash"))
 
             session.press("page tab", "Menu")
             session.press("push button", "BMI")
             page_of(session, "BMI")
             session.pump(0.5)
             bmi = self.sheet_rows(session, "F1")
-            self.assertIn("AC: Delete, Esc", bmi)
+            self.assertIn("all clear: Delete, Esc", bmi)
             self.assertIn("GO: Enter, Num Enter", bmi)
-            self.assertFalse([row for row in bmi if row.startswith("×")],
+            self.assertFalse([row for row in bmi if row.startswith("multiply")],
                              "no calculator operators on a converter")
             # Enter is the screen's own here, so the sheet offers Space alone.
             self.assertIn("Press the control: Space", bmi)

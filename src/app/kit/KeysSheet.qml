@@ -85,7 +85,10 @@ BottomSheet {
                             width: section.width
                             height: Math.max(what.implicitHeight, keys.implicitHeight) + 12
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: modelData.what + ": " + modelData.keys
+                            // A key as a screen reader names it ("multiply",
+                            // not "times sign").
+                            Accessible.name: CalculatorStyle.spokenName(modelData.what) + ": "
+                                             + modelData.keys
 
                             Text {
                                 id: what
