@@ -87,6 +87,13 @@ class KeysSheet(unittest.TestCase):
                              "Keyboard: Esc")
             self.assertEqual(self.tooltip_of(session, "push button", "equals"),
                              "Keyboard: =, Enter")
+            # A converter's keypad names what its own listener takes.
+            session.press("page tab", "Menu")
+            session.press("push button", "Length")
+            page_of(session, "Length")
+            session.pump(0.5)
+            self.assertEqual(self.tooltip_of(session, "push button", "all clear"),
+                             "Keyboard: Delete, Esc")
 
 
 if __name__ == "__main__":
