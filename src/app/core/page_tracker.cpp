@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/page_tracker.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -9,9 +10,14 @@
 #include <vector>
 
 #include "app/core/controller_registry.h"
+#include "app/core/heap_in_use.h"
 
 namespace numbrix {
 namespace {
+
+// The heap in use as each page opens: whatever the pages closed before it
+// left behind shows here (the end-to-end memory tests and the monkey read it).
+Q_LOGGING_CATEGORY(lcPageMemory, "numbrix.pages.memory", QtWarningMsg)
 
 // Pages between pageClosing and their destruction, across every engine: the
 // registry they report to is process-wide too.
@@ -27,6 +33,8 @@ int PageTracker::depth() const {
 }
 
 void PageTracker::pagePushed(const QString& name) {
+    qCDebug(lcPageMemory).noquote() << "opening" << name << "with heap in use:"
+                                    << heapInUseBytes() / 1024 << "KiB";
     ControllerRegistry::instance().pagePushed(name);
     emit depthChanged();
 }

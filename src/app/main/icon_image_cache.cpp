@@ -44,11 +44,10 @@ QImage IconImageCache::find(const QByteArray& recipe) const {
 }
 
 QImage IconImageCache::readImage(QIODevice& file) {
-    // The header first, then exactly the pixels it announces. Asking for the
-    // largest image the folder may hold (4 MiB) to read an icon of a few
-    // kilobytes made every read allocate 8 MiB, and freeing such a block
-    // teaches glibc's allocator to keep medium-sized blocks on the heap for
-    // the rest of the run.
+    // The header first, then exactly the pixels it announces, straight into
+    // the image: a read of the largest image the folder may hold (4 MiB)
+    // allocates a buffer of that size, 8 MiB as QByteArray grows, for an
+    // icon of a few kilobytes.
     char header[kHeaderBytes];
     if (file.read(header, kHeaderBytes) != kHeaderBytes ||
         std::memcmp(header, kMagic, sizeof kMagic) != 0) {
