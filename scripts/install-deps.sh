@@ -26,11 +26,14 @@ packages=(
   xvfb xauth xdotool x11-utils x11-apps fonts-dejavu-core libxdamage-dev libxtst-dev
   # end-to-end tests over the accessibility bus (AT-SPI)
   at-spi2-core python3-pyatspi dbus-daemon xclip
+  # the search provider's tests on a private session bus
+  libglib2.0-bin python3-gi python3-dbus
   # the Debian package and its checks (dpkg-shlibdeps, desktop entry, AppStream)
   dpkg-dev desktop-file-utils appstream
 )
-# The program's run-time packages: the same list the .deb depends on.
-while read -r p; do packages+=("$p"); done \
+# The program's run-time packages: the same list the .deb depends on, the
+# ones it only recommends included.
+while read -r p _; do packages+=("$p"); done \
   < <(grep -E '^[a-z0-9]' "$(dirname "$0")/../packaging/runtime-packages.txt")
 
 missing=()

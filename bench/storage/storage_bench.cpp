@@ -49,7 +49,7 @@ void BM_Write(benchmark::State& state) {
 BENCHMARK(BM_Write)->Arg(10)->Arg(10000);
 
 // One whole event-loop step on the UI thread: a write and the deferred task
-// that snapshots the document and hands it to the worker.
+// that hands the step's changes to the worker.
 void BM_WriteStep(benchmark::State& state) {
     FilledStore filled(static_cast<int>(state.range(0)));
     const QString key = keyName(0);
@@ -62,9 +62,9 @@ void BM_WriteStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteStep)->Arg(10)->Arg(10000);
 
-// A complete rewrite of both files (encoding, data file in place with fsync,
-// backup through a temporary file, rename and folder fsync), as flush() waits
-// for it.
+// A complete rewrite of both files (the data file read again under its lock,
+// encoding, then each file through a temporary file with fsync, rename and
+// folder fsync), as flush() waits for it.
 void BM_Rewrite(benchmark::State& state) {
     FilledStore filled(static_cast<int>(state.range(0)));
     const QString key = keyName(0);

@@ -16,5 +16,6 @@ inline constexpr int kExitUsage = 2;
 int runEval(const std::vector<std::string>& args);
 int runKeys(const std::vector<std::string>& args);
 int runConvert(const std::vector<std::string>& args);
+int runAsk(const std::vector<std::string>& args);
 
 }  // namespace numbrix::cli

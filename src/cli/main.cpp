@@ -25,6 +25,7 @@ constexpr Subcommand kSubcommands[] = {
     {"eval", numbrix::cli::runEval},
     {"keys", numbrix::cli::runKeys},
     {"convert", numbrix::cli::runConvert},
+    {"ask", numbrix::cli::runAsk},
 };
 
 void printUsage(const std::string& problem) {
@@ -44,6 +45,7 @@ constexpr const char* kHelpText =
     "  eval [--] EXPR...                          evaluate each expression\n"
     "  keys standard|scientific [--] LABEL...     press keys on a fresh calculator\n"
     "  convert TOOL [--store DIR] [--] ACTION...  drive a converter or calculator\n"
+    "  ask [--] QUERY...                          answer as the desktop's search does\n"
     "\n"
     "TOOL: area length mass volume speed time data temperature number currency\n"
     "      gst bmi discount\n"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "storage/platform_file.h"
+#include "storage/platform_file_write_limit.h"
 
 namespace numbrix::platform_file {
 namespace {
@@ -92,21 +93,6 @@ bool lockWholeFile(HANDLE file, bool exclusive, std::string& error) {
     return true;
 }
 
-// Releases the lock when the operation ends, whichever way it ends.
-class LockGuard {
-public:
-    explicit LockGuard(HANDLE file) : file_(file) {}
-    ~LockGuard() {
-        OVERLAPPED whole{};
-        ::UnlockFileEx(file_, 0, MAXDWORD, MAXDWORD, &whole);
-    }
-    LockGuard(const LockGuard&) = delete;
-    LockGuard& operator=(const LockGuard&) = delete;
-
-private:
-    HANDLE file_;
-};
-
 OVERLAPPED positionAt(std::uint64_t offset) {
     OVERLAPPED position{};
     position.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
@@ -140,13 +126,20 @@ bool readAllFrom(HANDLE file, std::string& bytes, std::string& error) {
 bool writeAllAt(HANDLE file, std::string_view bytes, std::string& error) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const DWORD want = static_cast<DWORD>(std::min(bytes.size() - done, kMaxTransfer));
+        const std::size_t allowed =
+            write_limit::allowed(std::min(bytes.size() - done, kMaxTransfer));
+        if (allowed == 0) {
+            error = describe("write", ERROR_DISK_FULL);
+            return false;
+        }
         OVERLAPPED position = positionAt(done);
         DWORD put = 0;
-        if (!::WriteFile(file, bytes.data() + done, want, &put, &position) || put == 0) {
+        if (!::WriteFile(file, bytes.data() + done, static_cast<DWORD>(allowed), &put, &position) ||
+            put == 0) {
             error = describe("write", ::GetLastError());
             return false;
         }
+        write_limit::consumed(put);
         done += put;
     }
     return true;
@@ -155,15 +148,6 @@ bool writeAllAt(HANDLE file, std::string_view bytes, std::string& error) {
 bool flush(HANDLE file, std::string& error) {
     if (!::FlushFileBuffers(file)) {
         error = describe("flush", ::GetLastError());
-        return false;
-    }
-    return true;
-}
-
-bool truncateToZero(HANDLE file, std::string& error) {
-    LARGE_INTEGER start{};
-    if (!::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) || !::SetEndOfFile(file)) {
-        error = describe("truncate", ::GetLastError());
         return false;
     }
     return true;
@@ -185,9 +169,75 @@ std::wstring temporaryNameFor(const std::wstring& target) {
     return name;
 }
 
+// The data file, for reading and writing. Every handle to it shares delete
+// access, so that a replacement is held up only by other programs' handles.
+HANDLE openDataFile(const std::wstring& path, std::string& error) {
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = describe("open", ::GetLastError());
+        return INVALID_HANDLE_VALUE;
+    }
+    if (::GetFileType(file) != FILE_TYPE_DISK) {
+        ::CloseHandle(file);
+        error = "open: not a regular file";
+        return INVALID_HANDLE_VALUE;
+    }
+    return file;
+}
+
+// Writes `bytes` into a new file beside `target` and flushes it; its name is
+// returned in `temporary`.
+bool writeTemporaryBeside(const std::wstring& target, std::string_view bytes,
+                          std::wstring& temporary, std::string& error) {
+    temporary = temporaryNameFor(target);
+    const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = describe("create temporary file", ::GetLastError());
+        return false;
+    }
+    const bool ok = writeAllAt(file, bytes, error) && flush(file, error);
+    ::CloseHandle(file);
+    if (!ok) {
+        ::DeleteFileW(temporary.c_str());
+    }
+    return ok;
+}
+
+// Gives `temporary` the name `target`, replacing the file there, or removes
+// it when that cannot be done.
+bool moveOver(const std::wstring& temporary, const std::wstring& target, std::string& error) {
+    // A reader that opened the target without delete sharing (a virus
+    // scanner, an editor) blocks the replace only for a moment.
+    const DWORD code = retryWhileBusy(
+        [&] {
+            return ::MoveFileExW(temporary.c_str(), target.c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+        },
+        [](DWORD c) { return c == ERROR_ACCESS_DENIED || c == ERROR_SHARING_VIOLATION; });
+    if (code != 0) {
+        error = describe("replace", code);
+        ::DeleteFileW(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+void unlockAndClose(std::intptr_t& handle) {
+    if (handle != -1) {
+        OVERLAPPED whole{};
+        ::UnlockFileEx(asHandle(handle), 0, MAXDWORD, MAXDWORD, &whole);
+        ::CloseHandle(asHandle(handle));
+        handle = -1;
+    }
+}
+
 }  // namespace
 
 DataFile::~DataFile() {
+    unlockAndClose(dataHandle_);
     if (isOpen()) {
         ::CloseHandle(asHandle(handle_));
     }
@@ -202,35 +252,81 @@ bool DataFile::open(const std::string& path, std::string& error) {
     if (!widePath(path, wide, error)) {
         return false;
     }
-    // OPEN_ALWAYS creates a missing file and never shortens an existing one.
-    // Other processes may open it too; the locks keep their rewrites apart.
-    const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        error = describe("open", ::GetLastError());
+    // Opened now to learn whether it can be written (and to create it), then
+    // closed again: Windows lets no file take the name of one that is open.
+    const HANDLE data = openDataFile(wide, error);
+    if (data == INVALID_HANDLE_VALUE) {
         return false;
     }
-    if (::GetFileType(file) != FILE_TYPE_DISK) {
-        ::CloseHandle(file);
-        error = "open: not a regular file";
+    ::CloseHandle(data);
+    const HANDLE lock = ::CreateFileW((wide + L".lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (lock == INVALID_HANDLE_VALUE) {
+        error = describe("open lock file", ::GetLastError());
         return false;
     }
-    handle_ = reinterpret_cast<std::intptr_t>(file);
+    path_ = path;
+    handle_ = reinterpret_cast<std::intptr_t>(lock);
     return true;
 }
 
-bool DataFile::readAll(std::string& bytes, std::string& error) const {
-    const HANDLE file = asHandle(handle_);
-    if (!isOpen()) {
-        error = "read: not open";
+namespace {
+
+// Takes the lock file's lock, then opens the data file and locks it as well,
+// both shared or both exclusive. On failure nothing stays locked or open.
+bool lockBoth(std::intptr_t lockHandle, const std::string& path, bool exclusive,
+              std::intptr_t& dataHandle, std::string& error) {
+    if (lockHandle == -1) {
+        error = "lock: not open";
         return false;
     }
-    if (!lockWholeFile(file, false, error)) {
+    if (!lockWholeFile(asHandle(lockHandle), exclusive, error)) {
         return false;
     }
-    LockGuard unlock(file);
-    return readAllFrom(file, bytes, error);
+    std::wstring wide;
+    HANDLE data = INVALID_HANDLE_VALUE;
+    if (widePath(path, wide, error)) {
+        data = openDataFile(wide, error);
+    }
+    if (data != INVALID_HANDLE_VALUE && lockWholeFile(data, exclusive, error)) {
+        dataHandle = reinterpret_cast<std::intptr_t>(data);
+        return true;
+    }
+    if (data != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(data);
+    }
+    OVERLAPPED whole{};
+    ::UnlockFileEx(asHandle(lockHandle), 0, MAXDWORD, MAXDWORD, &whole);
+    return false;
+}
+
+// Releases both locks when the operation ends, whichever way it ends.
+class ReleaseBoth {
+public:
+    ReleaseBoth(std::intptr_t lockHandle, std::intptr_t& dataHandle)
+        : lockHandle_(lockHandle), dataHandle_(dataHandle) {}
+    ~ReleaseBoth() {
+        unlockAndClose(dataHandle_);
+        OVERLAPPED whole{};
+        ::UnlockFileEx(asHandle(lockHandle_), 0, MAXDWORD, MAXDWORD, &whole);
+    }
+    ReleaseBoth(const ReleaseBoth&) = delete;
+    ReleaseBoth& operator=(const ReleaseBoth&) = delete;
+
+private:
+    std::intptr_t lockHandle_;
+    std::intptr_t& dataHandle_;
+};
+
+}  // namespace
+
+bool DataFile::readAll(std::string& bytes, std::string& error) {
+    if (!lockBoth(handle_, path_, false, dataHandle_, error)) {
+        return false;
+    }
+    ReleaseBoth release(handle_, dataHandle_);
+    return readAllFrom(asHandle(dataHandle_), bytes, error);
 }
 
 bool DataFile::replaceContent(std::string_view bytes, std::string& error) {
@@ -239,28 +335,41 @@ bool DataFile::replaceContent(std::string_view bytes, std::string& error) {
 
 bool DataFile::whileLocked(const std::function<bool(std::string& error)>& steps,
                            std::string& error) {
-    const HANDLE file = asHandle(handle_);
-    if (!isOpen()) {
-        error = "lock: not open";
+    if (!lockBoth(handle_, path_, true, dataHandle_, error)) {
         return false;
     }
-    if (!lockWholeFile(file, true, error)) {
-        return false;
-    }
-    LockGuard unlock(file);
+    ReleaseBoth release(handle_, dataHandle_);
     return steps(error);
 }
 
-bool DataFile::readLocked(std::string& bytes, std::string& error) const {
-    return readAllFrom(asHandle(handle_), bytes, error);
+bool DataFile::readLocked(std::string& bytes, std::string& error) {
+    if (dataHandle_ == kInvalidHandle) {
+        error = "read: the data file is not open";
+        return false;
+    }
+    return readAllFrom(asHandle(dataHandle_), bytes, error);
 }
 
 bool DataFile::replaceContentLocked(std::string_view bytes, std::string& error) {
-    const HANDLE file = asHandle(handle_);
-    // Emptying first means a process killed part-way leaves a prefix of the
-    // new text, which never parses as a document, instead of new bytes
-    // followed by old ones, which sometimes would.
-    return truncateToZero(file, error) && writeAllAt(file, bytes, error) && flush(file, error);
+    std::wstring target;
+    std::wstring temporary;
+    if (!widePath(path_, target, error) || !writeTemporaryBeside(target, bytes, temporary, error)) {
+        return false;
+    }
+    // The lock file keeps this program's other processes out meanwhile; the
+    // data file's own lock is taken again on the file that has the name now.
+    unlockAndClose(dataHandle_);
+    const bool replaced = moveOver(temporary, target, error);
+    std::string reopenError;
+    const HANDLE data = openDataFile(target, reopenError);
+    if (data != INVALID_HANDLE_VALUE) {
+        if (lockWholeFile(data, true, reopenError)) {
+            dataHandle_ = reinterpret_cast<std::intptr_t>(data);
+        } else {
+            ::CloseHandle(data);
+        }
+    }
+    return replaced;
 }
 
 ReadStatus readWholeFile(const std::string& path, std::string& bytes, std::string& error) {
@@ -280,43 +389,26 @@ ReadStatus readWholeFile(const std::string& path, std::string& bytes, std::strin
         error = describe("open", code);
         return ReadStatus::failed;
     }
-    const bool ok = readAllFrom(file, bytes, error);
+    bool ok = ::GetFileType(file) == FILE_TYPE_DISK;
+    if (!ok) {
+        error = "open: not a regular file";
+    }
+    ok = ok && readAllFrom(file, bytes, error);
     ::CloseHandle(file);
     return ok ? ReadStatus::ok : ReadStatus::failed;
 }
 
 bool replaceFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
     std::wstring target;
-    if (!widePath(path, target, error)) {
-        return false;
-    }
-    const std::wstring temporary = temporaryNameFor(target);
-    const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        error = describe("create temporary file", ::GetLastError());
-        return false;
-    }
-    bool ok = writeAllAt(file, bytes, error) && flush(file, error);
-    ::CloseHandle(file);
-    if (ok) {
-        // A reader that opened the target without delete sharing (a virus
-        // scanner, an editor) blocks the replace only for a moment.
-        const DWORD code = retryWhileBusy(
-            [&] {
-                return ::MoveFileExW(temporary.c_str(), target.c_str(),
-                                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
-            },
-            [](DWORD c) { return c == ERROR_ACCESS_DENIED || c == ERROR_SHARING_VIOLATION; });
-        if (code != 0) {
-            error = describe("replace", code);
-            ok = false;
-        }
-    }
-    if (!ok) {
-        ::DeleteFileW(temporary.c_str());
-    }
-    return ok;
+    std::wstring temporary;
+    return widePath(path, target, error) && writeTemporaryBeside(target, bytes, temporary, error) &&
+           moveOver(temporary, target, error);
+}
+
+bool folderAcceptsNewFiles(const std::string&, std::string&) {
+    // A folder's read-only attribute does not stop new files on Windows, and
+    // a folder whose permissions do shows at the first rewrite.
+    return true;
 }
 
 }  // namespace numbrix::platform_file

@@ -48,4 +48,10 @@ void SettingsDocument::set(const std::string& key, nlohmann::ordered_json value)
     }
 }
 
+void SettingsDocument::update(const SettingsDocument& changes) {
+    for (const auto& [key, value] : entriesOf(changes.object_.get_ref<const Object&>())) {
+        set(key, value);
+    }
+}
+
 }  // namespace numbrix

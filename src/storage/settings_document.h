@@ -9,8 +9,9 @@
 namespace numbrix {
 
 // The store's document: keys in first-insertion order, any JSON value under
-// them. An index beside the ordered object keeps lookups and updates constant
-// time however many keys there are (the object itself searches linearly).
+// them (nested no deeper than decodeSettings allows). An index beside the
+// ordered object keeps lookups and updates constant time however many keys
+// there are (the object itself searches linearly).
 class SettingsDocument {
 public:
     SettingsDocument() = default;
@@ -20,6 +21,8 @@ public:
     const nlohmann::ordered_json* find(const std::string& key) const;
     // Replaces the value in place, or appends the key when it is new.
     void set(const std::string& key, nlohmann::ordered_json value);
+    // Sets every key of `changes`, in their order.
+    void update(const SettingsDocument& changes);
 
     const nlohmann::ordered_json& object() const { return object_; }
     std::size_t size() const { return index_.size(); }

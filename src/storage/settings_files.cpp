@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QtGlobal>
 
-#include <optional>
+#include <utility>
 
 namespace numbrix {
 namespace {
@@ -17,6 +17,10 @@ constexpr const char* kCannotRecover = "Can not recover Corrupted box";
 
 std::string utf8Path(const QString& path) {
     return path.toUtf8().toStdString();
+}
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
 }
 
 void warnInMemoryOnly(const QString& reason) {
@@ -46,55 +50,102 @@ SettingsFiles::SettingsFiles(const QString& folder, const QString& storeName)
       backupPath_(folder.isEmpty() ? QString() : QDir(folder).filePath(storeName + ".bak")) {}
 
 LoadOutcome SettingsFiles::load() {
-    LoadOutcome outcome;
     if (folder_.isEmpty()) {
         warnInMemoryOnly(QStringLiteral("the Documents folder was not found"));
-        return outcome;
+        return {};
     }
     if (!QDir().mkpath(folder_)) {
         warnInMemoryOnly(QStringLiteral("cannot create the folder ") + folder_);
-        return outcome;
+        return {};
     }
     std::string error;
-    if (!dataFile_.open(utf8Path(dataPath_), error)) {
-        warnInMemoryOnly(dataPath_ + QStringLiteral(": ") + QString::fromStdString(error));
-        return outcome;
+    // Every rewrite creates a file beside the data file, so a folder that
+    // takes no new files keeps the store from writing as surely as a data
+    // file that cannot be opened for writing.
+    if (!platform_file::folderAcceptsNewFiles(utf8Path(folder_), error)) {
+        return loadReadOnly(folder_ + QStringLiteral(": ") + text(error));
     }
-    outcome.persistent = true;
-    {
-        std::string ignored;  // leftovers are removed again at the next opening
-        dataFile_.whileLocked(
-            [this](std::string&) {
-                removeStaleTemporaryFiles();
-                return true;
-            },
-            ignored);
+    if (!dataFile_.open(utf8Path(dataPath_), error)) {
+        return loadReadOnly(dataPath_ + QStringLiteral(": ") + text(error));
     }
 
+    std::optional<std::string> data;
+    const bool locked = dataFile_.whileLocked(
+        [&](std::string& stepError) {
+            removeStaleTemporaryFiles();
+            std::string bytes;
+            if (!dataFile_.readLocked(bytes, stepError)) {
+                return false;
+            }
+            data = std::move(bytes);
+            return true;
+        },
+        error);
+    if (!locked && !data) {
+        // Another process holds the lock for too long. A rewrite only ever
+        // renames a complete file into place, so reading without the lock
+        // still gives a whole document.
+        std::string bytes;
+        std::string ignored;
+        if (platform_file::readWholeFile(utf8Path(dataPath_), bytes, ignored) ==
+            platform_file::ReadStatus::ok) {
+            data = std::move(bytes);
+        }
+    }
+
+    LoadOutcome outcome;
+    outcome.persistent = true;
+    outcome.document = documentFrom(data, outcome.needsRepair);
+    document_ = outcome.document;
+    knownBytes_ = data.value_or(std::string());
+    if (!outcome.needsRepair) {
+        refreshBackup(encodeSettings(document_.object()));
+    }
+    return outcome;
+}
+
+// The folder or the data file cannot be written: what they hold is still
+// what the user chose, so it is read, and nothing on disk is touched.
+LoadOutcome SettingsFiles::loadReadOnly(const QString& reason) {
+    warnInMemoryOnly(reason);
+    LoadOutcome outcome;
     std::string bytes;
-    const bool readable = dataFile_.readAll(bytes, error);
-    if (readable && bytes.empty()) {
+    std::string error;
+    if (platform_file::readWholeFile(utf8Path(dataPath_), bytes, error) ==
+        platform_file::ReadStatus::ok) {
+        bool ignored = false;
+        outcome.document = documentFrom(bytes, ignored);
+    } else if (auto backup = readBackupObject(utf8Path(backupPath_))) {
+        outcome.document = SettingsDocument(std::move(*backup));
+    }
+    return outcome;
+}
+
+// What the data file's bytes (nothing: they could not be read) give, falling
+// back on the backup; `needsRepair` tells whether the data file must be
+// rewritten from the result.
+SettingsDocument SettingsFiles::documentFrom(const std::optional<std::string>& data,
+                                             bool& needsRepair) {
+    needsRepair = true;
+    if (data && data->empty()) {
         // An empty data file is a first start, unless the backup holds a
-        // document: then the process died while the data file was being
-        // rewritten, and the backup is the copy to keep.
+        // document: then the data file was emptied by something other than
+        // this program (a rewrite never leaves it empty), and the backup is
+        // the copy to keep.
         auto backup = readBackupObject(utf8Path(backupPath_));
         if (backup && !backup->empty()) {
             qWarning().noquote() << kCorruptedBox;
-            outcome.document = SettingsDocument(std::move(*backup));
+            return SettingsDocument(std::move(*backup));
         }
-        outcome.needsRepair = true;
-        return outcome;
+        return {};
     }
-    auto value = readable ? decodeSettings(bytes) : std::nullopt;
+    auto value = data ? decodeSettings(*data) : std::nullopt;
     if (value && value->is_object()) {
-        outcome.document = SettingsDocument(std::move(*value));
-        refreshBackup(encodeSettings(outcome.document.object()));
-        return outcome;
+        needsRepair = false;
+        return SettingsDocument(std::move(*value));
     }
     qWarning().noquote() << kCorruptedBox;
-    outcome.document = recoverFromBackup();
-    outcome.needsRepair = true;
-    return outcome;
+    return recoverFromBackup();
 }
 
 SettingsDocument SettingsFiles::recoverFromBackup() {
@@ -117,11 +168,12 @@ SettingsDocument SettingsFiles::recoverFromBackup() {
 }
 
 // A process that died between the two steps of a rewrite leaves the backup one
-// document behind. Bringing it up to date at opening means the next torn
-// rewrite falls back to what this run started with, not to something older.
-// Under the data file's lock, and only while the data file still holds what
-// was read: another process that has rewritten it since wrote its backup in
-// the same locked step.
+// document behind, and so does a backup step that found the disk full.
+// Bringing it up to date at opening means the next damaged data file falls
+// back to what this run started with, not to something older. Under the data
+// file's lock, and only while the data file still holds what was read:
+// another process that has rewritten it since wrote its backup in the same
+// locked step.
 void SettingsFiles::refreshBackup(const std::string& expected) {
     std::string error;
     const bool done = dataFile_.whileLocked(
@@ -130,7 +182,7 @@ void SettingsFiles::refreshBackup(const std::string& expected) {
             if (!dataFile_.readLocked(current, stepError)) {
                 return false;
             }
-            if (decodeSettings(current) != decodeSettings(expected)) {
+            if (current != knownBytes_) {
                 return true;
             }
             std::string bytes;
@@ -140,51 +192,95 @@ void SettingsFiles::refreshBackup(const std::string& expected) {
                 bytes == expected) {
                 return true;
             }
-            return platform_file::replaceFileAtomically(utf8Path(backupPath_), expected, stepError);
+            writeBackup(expected);
+            return true;
         },
         error);
-    if (!done) {
-        qWarning().noquote() << "Settings backup not written:" << QString::fromStdString(error);
+    if (!done && !backupFailureReported_) {
+        qWarning().noquote() << "Settings backup not written:" << text(error);
+        backupFailureReported_ = true;
     }
 }
 
+bool SettingsFiles::writeBackup(const std::string& bytes) {
+    std::string error;
+    if (platform_file::replaceFileAtomically(utf8Path(backupPath_), bytes, error)) {
+        backupFailureReported_ = false;
+        return true;
+    }
+    if (!backupFailureReported_) {
+        qWarning().noquote() << "Settings backup not written:" << text(error);
+        backupFailureReported_ = true;
+    }
+    return false;
+}
+
 // Both steps under the data file's lock: a process opening the same folder
-// meanwhile cannot mistake this backup step's temporary file for a leftover,
-// and the backup always ends as the copy of the data file it follows.
-bool SettingsFiles::persist(const std::string& bytes) {
+// meanwhile cannot mistake this rewrite's temporary files for leftovers, and
+// the backup always ends as the copy of the data file it follows.
+bool SettingsFiles::persist(const SettingsDocument& changes) {
     if (!dataFile_.isOpen()) {
         return false;
     }
+    unsaved_.update(changes);
+    document_.update(changes);
     bool dataWritten = false;
     std::string error;
     dataFile_.whileLocked(
         [&](std::string& stepError) {
+            std::string current;
+            if (dataFile_.readLocked(current, stepError) && current != knownBytes_) {
+                // Another process (or a person) has stored something since
+                // this one last looked: its keys stay, except those this
+                // process changed. A file that holds no document is simply
+                // replaced by this process's view.
+                auto stored = decodeSettings(current);
+                if (stored && stored->is_object()) {
+                    document_ = SettingsDocument(std::move(*stored));
+                    document_.update(unsaved_);
+                }
+            }
+            std::string bytes = encodeSettings(document_.object());
             if (!dataFile_.replaceContentLocked(bytes, stepError)) {
                 return false;
             }
             dataWritten = true;
-            if (!platform_file::replaceFileAtomically(utf8Path(backupPath_), bytes, stepError)) {
-                qWarning().noquote()
-                    << "Settings backup not written:" << QString::fromStdString(stepError);
-            }
+            unsaved_ = SettingsDocument();
+            writeBackup(bytes);
+            knownBytes_ = std::move(bytes);
             return true;
         },
         error);
-    if (!dataWritten) {
-        qWarning().noquote() << "Settings not written:" << QString::fromStdString(error);
+    if (dataWritten) {
+        dataFailureReported_ = false;
+    } else if (!dataFailureReported_) {
+        // Once per run of failures: a full disk would otherwise say it at
+        // every change. The changes stay in memory, and the next rewrite that
+        // succeeds stores them.
+        qWarning().noquote() << "Settings not written:" << text(error);
+        dataFailureReported_ = true;
     }
     return dataWritten;
 }
 
-// Temporary files of backup steps cut short by a crash; they never hold the
-// only copy of anything. Called under the data file's lock, which every
-// backup step holds while its temporary file exists, so what is found here
-// belongs to no live process.
+// Temporary files of rewrites cut short by a crash; they never hold the only
+// copy of anything. Called under the data file's lock, which every rewrite
+// holds while its temporary files exist, so what is found here belongs to no
+// live process. The names are compared here, not by name filters: QDir turns
+// a filter into a regular expression, whose per-thread JIT stack MinGW's
+// runtime destroys after freeing it when this worker thread ends (a crash at
+// the thread's exit, seen under Wine).
 void SettingsFiles::removeStaleTemporaryFiles() const {
     QDir folder(folder_);
-    const auto stale = folder.entryList({storeName_ + QStringLiteral(".bak.tmp-*")}, QDir::Files);
-    for (const QString& name : stale) {
-        QFile::remove(folder.filePath(name));
+    const QString prefixes[] = {storeName_ + QStringLiteral(".gs.tmp-"),
+                                storeName_ + QStringLiteral(".bak.tmp-")};
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        for (const QString& prefix : prefixes) {
+            if (name.startsWith(prefix)) {
+                QFile::remove(folder.filePath(name));
+                break;
+            }
+        }
     }
 }
 

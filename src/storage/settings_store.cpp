@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "storage/settings_store.h"
 
-#include "storage/settings_codec.h"
-
 #include <QStandardPaths>
 #include <QtGlobal>
 
@@ -50,8 +48,7 @@ void SettingsStore::open() {
     // at the same time.
     worker_.post([this] {
         LoadOutcome outcome = files_->load();
-        if (outcome.persistent && outcome.needsRepair &&
-            files_->persist(encodeSettings(outcome.document.object()))) {
+        if (outcome.persistent && outcome.needsRepair && files_->persist(SettingsDocument())) {
             ++rewrites_;
         }
         {
@@ -120,12 +117,12 @@ void SettingsStore::finishOpen() {
         loaded_.reset();
     }
     persistent_ = outcome.persistent;
-    SettingsDocument early = std::exchange(document_, std::move(outcome.document));
-    for (const auto& [key, value] : early.object().items()) {
-        document_.set(key, value);
-    }
+    const SettingsDocument early = std::exchange(document_, std::move(outcome.document));
+    document_.update(early);
     state_ = State::open;
-    if (early.size() > 0) {
+    if (!persistent_) {
+        unsent_ = SettingsDocument();
+    } else if (unsent_.size() > 0) {
         requestRewrite();
     }
     emit opened();
@@ -140,9 +137,15 @@ std::optional<QString> SettingsStore::read(const QString& key) const {
 }
 
 void SettingsStore::write(const QString& key, const QString& text) {
-    document_.set(key.toStdString(), text.toStdString());
-    // Before opening completes nothing may reach the disk: a rewrite then would
-    // replace the stored document with the few keys written so far.
+    const std::string name = key.toStdString();
+    const std::string value = text.toStdString();
+    document_.set(name, value);
+    if (state_ == State::open && !persistent_) {
+        return;  // nothing will ever be written
+    }
+    unsent_.set(name, value);
+    // Before opening completes nothing may reach the disk: the keys written so
+    // far go out with the first rewrite after it.
     if (state_ == State::open) {
         requestRewrite();
     }
@@ -163,12 +166,12 @@ void SettingsStore::startRewrite() {
         return;  // flush() already started it
     }
     rewriteRequested_ = false;
-    // The copy is taken here, on the owning thread, so that the worker never
-    // reads a document that later writes are changing.
-    nlohmann::ordered_json snapshot = document_.object();
+    // The changes move over here, on the owning thread, so that the worker
+    // never reads what later writes are changing.
+    const SettingsDocument changes = std::exchange(unsent_, SettingsDocument());
     {
         std::lock_guard lock(pendingMutex_);
-        pendingSnapshot_ = std::move(snapshot);
+        pendingChanges_.update(changes);
         if (jobQueued_) {
             return;
         }
@@ -178,14 +181,13 @@ void SettingsStore::startRewrite() {
 }
 
 void SettingsStore::runRewriteJob() {
-    nlohmann::ordered_json snapshot;
+    SettingsDocument changes;
     {
         std::lock_guard lock(pendingMutex_);
-        snapshot = std::move(*pendingSnapshot_);
-        pendingSnapshot_.reset();
+        changes = std::exchange(pendingChanges_, SettingsDocument());
         jobQueued_ = false;
     }
-    const bool ok = files_->persist(encodeSettings(snapshot));
+    const bool ok = files_->persist(changes);
     if (ok) {
         ++rewrites_;
     }

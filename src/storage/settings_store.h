@@ -20,10 +20,11 @@ namespace numbrix {
 
 // The persistent key-value store: one JSON document held in memory and
 // mirrored into "<name>.gs" and its backup "<name>.bak" in the Documents
-// folder. All calls come from the thread that owns the object (the UI
-// thread); file work runs one job at a time on a worker thread, which hands
-// its results over under locks and wakes the owning thread with a queued
-// call to deliverResults().
+// folder. Several processes may use the same folder at once: each stores the
+// keys it changes and keeps those the others stored. All calls come from the
+// thread that owns the object (the UI thread); file work runs one job at a
+// time on a worker thread, which hands its results over under locks and wakes
+// the owning thread with a queued call to deliverResults().
 class SettingsStore : public QObject, public KeyValueStore {
     Q_OBJECT
 
@@ -54,8 +55,8 @@ public:
     // included, is on disk. Called before the process ends.
     void flush();
 
-    // False when the folder or the data file was out of reach at opening and
-    // the document lives in memory only.
+    // False when the folder or the data file was out of reach or could not be
+    // written at opening: changes then live in memory only.
     bool isPersistent() const { return persistent_; }
     // Rewrites of the files carried out so far (the repair at opening included).
     int rewriteCount() const { return rewrites_.load(); }
@@ -84,6 +85,9 @@ private:
     // Before opening completes this holds only the keys written so far, which
     // are then laid over the loaded document.
     SettingsDocument document_;
+    // Keys written since the last rewrite was handed to the worker, with
+    // their values: a rewrite stores only what this process changed.
+    SettingsDocument unsent_;
 
     std::unique_ptr<SettingsFiles> files_;  // used on the worker only
     // Handed over by the opening job.
@@ -91,11 +95,11 @@ private:
     std::condition_variable loadDone_;
     std::optional<LoadOutcome> loaded_;
 
-    // The snapshot the next rewrite job will write. A job that has not started
-    // yet takes whatever snapshot is newest when it does, so a busy disk never
+    // The changes the next rewrite job will store. A job that has not started
+    // yet takes every change handed over until it does, so a busy disk never
     // builds a backlog of jobs.
     std::mutex pendingMutex_;
-    std::optional<nlohmann::ordered_json> pendingSnapshot_;
+    SettingsDocument pendingChanges_;
     bool jobQueued_ = false;
 
     // Results of finished rewrite jobs, oldest first, not yet reported.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -112,6 +113,28 @@ TEST(CliConvertConverters, StoreKeepsUnitsAcrossRuns) {
     EXPECT_EQ(fromSymbol(convert(QStringList{"area"} + store + QStringList{"from:ac"})), "ac");
     EXPECT_EQ(fromSymbol(convert(QStringList{"length"} + store)), "km");
     EXPECT_EQ(fromSymbol(convert(QStringList{"area"} + store)), "ac");
+}
+
+// Valid JSON nested far deeper than any document is a damaged file: the run
+// recovers the backup's units instead of overflowing its stack.
+TEST(CliConvertConverters, DeeplyNestedStoreIsRecoveredFromTheBackup) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int depth = 100000;
+    QFile data(dir.filePath("numbrix.gs"));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write("{\"x\":" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}");
+    data.close();
+    QFile backup(dir.filePath("numbrix.bak"));
+    ASSERT_TRUE(backup.open(QIODevice::WriteOnly));
+    backup.write(R"({"fromUnit":"mi"})");
+    backup.close();
+
+    const CliResult result = convert({"length", "--store", dir.path(), "--", "key:1"});
+    ASSERT_FALSE(result.crashed) << result.errText().toStdString();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(fromSymbol(result), "mi");
+    EXPECT_TRUE(result.errText().contains("Corrupted box, recovering backup file"));
 }
 
 TEST(CliConvertConverters, WithoutAStoreEveryRunStartsAtTheDefaults) {

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #ifdef NUMBRIX_HAVE_DESKTOP_SESSION
 #include "private_desktop.h"
@@ -30,10 +32,12 @@ QProcessEnvironment offscreen() {
 }
 
 ProbeRun runProbe(const QStringList& arguments, QProcessEnvironment env = offscreen()) {
+#ifndef _WIN32
     if (geteuid() == 0) {
         // Chromium refuses to run its sandbox as root (test machines only).
         env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--no-sandbox"));
     }
+#endif
     QProcess probe;
     probe.setProcessEnvironment(env);
     probe.start(QStringLiteral(WEB_VIEW_PROBE_PATH), arguments);
@@ -68,11 +72,24 @@ void expectDrawnLazily(const ProbeRun& run) {
     EXPECT_TRUE(out.contains(QStringLiteral("page drawn, centre #3366cc"))) << out.toStdString();
 }
 
+#ifdef NUMBRIX_HAVE_WEB_VIEW
 TEST(WebView, EngineLoadsWithTheFirstPageAndDrawsIt) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     expectDrawnLazily(runProbe({writeBluePage(dir)}));
 }
+#else
+// Built with a Qt that has no WebView (MinGW on Windows): every page is
+// reported as unavailable, and nothing waits for an engine.
+TEST(WebView, WithoutQtWebViewPagesAreReportedAsUnavailable) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const ProbeRun run = runProbe({writeBluePage(dir)});
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("web view not available")))
+        << run.out.toStdString();
+}
+#endif
 
 #ifdef NUMBRIX_HAVE_DESKTOP_SESSION
 // On X11 the shared OpenGL context the web engine needs is made when the page

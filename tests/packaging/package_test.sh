@@ -3,9 +3,15 @@
 # package_test.sh BUILD_DIR SOURCE_DIR
 # Builds the Debian package from BUILD_DIR, unpacks it into a temporary root,
 # checks that every file the desktop entry and the AppStream metadata name is
-# where they say, validates both, and starts the unpacked program offscreen
-# (from another working directory) until its first frame. Then installs the
-# tree with `cmake --install` under a prefix with spaces and starts that too.
+# where they say, validates both and the desktop search's three files (the
+# session bus's service file, GNOME Shell's search provider file, KRunner's
+# plugin file), and starts the unpacked program offscreen (from another
+# working directory) until its first frame. Then installs the tree with
+# `cmake --install` under a prefix with spaces, starts that too, and asks its
+# search provider through a session bus that finds it by its service file.
+# Last, installs the package without the packages it only recommends into a
+# root of its own (package_root.sh) and opens a legal page there over AT-SPI:
+# the page must offer the browser instead of the web view.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 source_dir="$(cd "$2" && pwd)"
@@ -34,10 +40,21 @@ echo "Depends: $depends"
 for lib in libqt6quick6 libqt6gui6 libc6; do
   grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib (shlibdeps)"
 done
-# ... plus every run-time package no tool can detect.
-while read -r pkg; do
-  grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends" || fail "Depends lacks $pkg"
-done < <(grep -E '^[a-z0-9]' "$source_dir/packaging/runtime-packages.txt")
+# ... plus every run-time package no tool can detect; those the program works
+# without are recommended only.
+recommends="$(field Recommends)"
+echo "Recommends: $recommends"
+runtime_packages="$(grep -E '^[a-z0-9]' "$source_dir/packaging/runtime-packages.txt")"
+while read -r pkg mark; do
+  if [ "$mark" = recommended ]; then
+    grep -Eq "(^|, )$pkg( |,|$)" <<<"$recommends" || fail "Recommends lacks $pkg"
+    grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends" && fail "Depends has $pkg, which is only recommended"
+  else
+    grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends" || fail "Depends lacks $pkg"
+  fi
+done <<<"$runtime_packages"
+# The web engine is never a dependency, directly or through a library.
+grep -Eq "webengine|webview" <<<"$depends" && fail "Depends names a web view package"
 
 # Each QML module the program imports (the web view's at run time) comes from
 # one of the run-time packages.
@@ -47,7 +64,7 @@ for module in $modules; do
   qmldir="$qml_root/${module//.//}/qmldir"
   if [ ! -f "$qmldir" ]; then fail "no qmldir for $module"; continue; fi
   owner="$(dpkg -S "$qmldir" 2>/dev/null | cut -d: -f1)"
-  grep -qx "$owner" "$source_dir/packaging/runtime-packages.txt" \
+  awk '{print $1}' <<<"$runtime_packages" | grep -qx "$owner" \
     || fail "QML module $module comes from $owner, which is not a run-time package"
 done
 
@@ -90,6 +107,52 @@ grep -q '<release version="1.0.0"' "$metainfo" || fail "metainfo lacks release 1
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+# Pedantic too. The one hint left is the capitals of the component id, which
+# is the desktop entry's, the icon's and the Wayland app id's name as well.
+pedantic="$(appstreamcli validate --pedantic --explain --no-net "$metainfo" 2>&1)" \
+  || fail "appstreamcli validate --pedantic"
+issues="$(grep -E '^[EWIP]: ' <<<"$pedantic" | grep -v ': cid-contains-uppercase-letter ' || true)"
+[ -z "$issues" ] || { echo "$pedantic" >&2; fail "appstreamcli validate --pedantic: $issues"; }
+
+# --- the desktop's search ---------------------------------------------------
+# value FILE SECTION KEY: a key of a desktop-entry-style file.
+value() {
+  awk -v section="[$2]" -v key="$3" '
+    /^\[/ { inside = ($0 == section) }
+    inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
+}
+object_path='^(/[A-Za-z0-9_]+)+$'
+service_file="$usr/share/dbus-1/services/$app_id.SearchProvider.service"
+gnome_file="$usr/share/gnome-shell/search-providers/$app_id.search-provider.ini"
+krunner_file="$usr/share/krunner/dbusplugins/$app_id.desktop"
+for f in "$service_file" "$gnome_file" "$krunner_file" "$usr/lib/numbrix/numbrix-search-provider"; do
+  check_file "$f"
+done
+search_service="$(value "$service_file" "D-BUS Service" Name)"
+[ "$search_service" = "$app_id.SearchProvider" ] || fail "the service file names '$search_service'"
+search_exec="$(value "$service_file" "D-BUS Service" Exec)"
+[ "$search_exec" = /usr/lib/numbrix/numbrix-search-provider ] || fail "Exec=$search_exec"
+[ -x "$root$search_exec" ] || fail "the service file's Exec is not in the package"
+[ "$(grep -Ev '^(#|$)' "$gnome_file" | head -n1)" = "[Shell Search Provider]" ] \
+  || fail "the search provider file does not begin with its group"
+gnome_desktop="$(value "$gnome_file" "Shell Search Provider" DesktopId)"
+[ -f "$usr/share/applications/$gnome_desktop" ] || fail "DesktopId=$gnome_desktop is not installed"
+[ "$(value "$gnome_file" "Shell Search Provider" BusName)" = "$search_service" ] \
+  || fail "the search provider file's BusName is not the service's"
+gnome_path="$(value "$gnome_file" "Shell Search Provider" ObjectPath)"
+grep -Eq "$object_path" <<<"$gnome_path" || fail "ObjectPath=$gnome_path"
+[ "$(value "$gnome_file" "Shell Search Provider" Version)" = 2 ] || fail "search provider Version"
+desktop-file-validate "$krunner_file" || fail "desktop-file-validate (KRunner)"
+for pair in Type=Service X-Plasma-API=DBus X-KDE-PluginInfo-EnabledByDefault=true \
+            "X-Plasma-DBusRunner-Service=$search_service"; do
+  [ "$(value "$krunner_file" "Desktop Entry" "${pair%%=*}")" = "${pair#*=}" ] \
+    || fail "KRunner's plugin file lacks $pair"
+done
+krunner_path="$(value "$krunner_file" "Desktop Entry" X-Plasma-DBusRunner-Path)"
+grep -Eq "$object_path" <<<"$krunner_path" || fail "X-Plasma-DBusRunner-Path=$krunner_path"
+for name in $(sed -n 's:.*<dbus type="user">\(.*\)</dbus>.*:\1:p' "$metainfo"); do
+  [ -f "$usr/share/dbus-1/services/$name.service" ] || fail "metainfo provides $name, no service file"
+done
 
 # --- the programs run from the tree -----------------------------------------
 # Starts PROGRAM offscreen from a foreign working directory and waits for its
@@ -122,6 +185,42 @@ cmake --install "$build" --prefix "$spaced" >"$work/install.log" 2>&1 \
   || { cat "$work/install.log" >&2; fail "cmake --install under a prefix with spaces"; }
 first_frame "$spaced/bin/numbrix"
 [ "$("$spaced/bin/numbrix-cli" eval 1+1)" = "2.0" ] || fail "numbrix-cli under a prefix with spaces"
+
+# The session bus finds the provider through the installed service file (its
+# Exec quoted for the spaces) and starts it at the first question; the paths
+# are those GNOME Shell and KRunner read from their files.
+bus="$(XDG_DATA_DIRS="$spaced/share" dbus-daemon --session --fork --print-address=1 --print-pid=1)"
+bus_address="$(sed -n 1p <<<"$bus")"
+bus_pid="$(sed -n 2p <<<"$bus")"
+ask_bus() { DBUS_SESSION_BUS_ADDRESS="$bus_address" gdbus call --session --dest "$search_service" "$@"; }
+gnome_answer="$(ask_bus --object-path "$gnome_path" \
+  --method org.gnome.Shell.SearchProvider2.GetResultMetas "['5 km in mi']" 2>&1)"
+grep -q "'name': <'5 km = 3.10685596 mi'>" <<<"$gnome_answer" \
+  || fail "GNOME Shell's search through the installed files: $gnome_answer"
+krunner_answer="$(ask_bus --object-path "$krunner_path" --method org.kde.krunner1.Match '12*3+4' 2>&1)"
+grep -q "'= 40'" <<<"$krunner_answer" || fail "KRunner through the installed files: $krunner_answer"
+provider_pid="$(DBUS_SESSION_BUS_ADDRESS="$bus_address" gdbus call --session \
+  --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+  --method org.freedesktop.DBus.GetConnectionUnixProcessID "$search_service" | sed 's/[^ ]* \([0-9]*\).*/\1/')"
+[ "$(readlink "/proc/$provider_pid/exe")" = "$spaced/lib/numbrix/numbrix-search-provider" ] \
+  || fail "the provider that answered is not the installed one"
+kill "$provider_pid" "$bus_pid" 2>/dev/null || true
+echo "search provider: $krunner_answer"
+
+# --- installed without the recommended packages -----------------------------
+# A root holding the package and only what it depends on; the legal page there
+# says that it cannot be shown and offers the browser.
+bare_root="$work/bare-root"
+bash "$source_dir/tests/packaging/package_root.sh" "$deb" "$bare_root" \
+  || fail "cannot make a root with the package's dependencies"
+for piece in "$qml_root/QtWebView/qmldir" "$qml_root/QtWebEngine/qmldir" \
+             "$(qtpaths6 --query QT_INSTALL_LIBS)/libQt6WebEngineCore.so.6"; do
+  [ -e "$bare_root$piece" ] && fail "$piece came with the package's dependencies"
+done
+PYTHONWARNINGS=ignore /usr/bin/python3 "$source_dir/tests/accessibility/legal_fallback_test.py" \
+  --chroot "$bare_root" >"$work/fallback.log" 2>&1 \
+  || { cat "$work/fallback.log" >&2; fail "the legal page without the web view packages"; }
+echo "legal page without the web view packages: offers the browser"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed" >&2

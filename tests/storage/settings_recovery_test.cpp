@@ -117,5 +117,18 @@ TEST(SettingsRecoveryFollowUpTest, LeftoverTemporaryFilesAreRemoved) {
     EXPECT_EQ(left, QStringList({"numbrix.bak", "numbrix.gs", "unrelated.tmp-a1b2c3"}));
 }
 
+// A rewrite cut short by a crash leaves the data file's temporary file too.
+TEST(SettingsRecoveryFollowUpTest, LeftoverDataTemporaryFilesAreRemoved) {
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("numbrix.gs"), kData);
+    writeBytes(folder.filePath("numbrix.gs.tmp-d4e5f6"), "{\"fromUnit\":\"half");
+    auto store = openedStore(folder.path());
+    store->write("toUnit", "cm");
+    settle(*store);
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(left, QStringList({"numbrix.bak", "numbrix.gs"}));
+    EXPECT_EQ(readBytes(folder.filePath("numbrix.gs")), R"({"fromUnit":"km","toUnit":"cm"})");
+}
+
 }  // namespace
 }  // namespace numbrix::test

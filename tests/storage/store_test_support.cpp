@@ -8,6 +8,13 @@
 
 #include <mutex>
 
+#ifdef __linux__
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
+
 namespace numbrix::test {
 namespace {
 
@@ -54,6 +61,40 @@ std::unique_ptr<SettingsStore> openedStore(const QString& folder) {
 void settle(SettingsStore& store) {
     QCoreApplication::processEvents();
     store.flush();
+}
+
+ScopedTmpfs::ScopedTmpfs(std::size_t bytes) : options_("size=" + std::to_string(bytes)) {
+#ifdef __linux__
+    if (!folder_.isValid()) {
+        reason_ = QStringLiteral("no temporary folder");
+        return;
+    }
+    if (::mount("tmpfs", folder_.path().toUtf8().constData(), "tmpfs", 0, options_.c_str()) != 0) {
+        reason_ =
+            QStringLiteral("cannot mount a tmpfs: ") + QString::fromUtf8(std::strerror(errno));
+        return;
+    }
+    mounted_ = true;
+#else
+    reason_ = QStringLiteral("mounting is for Linux only");
+#endif
+}
+
+ScopedTmpfs::~ScopedTmpfs() {
+#ifdef __linux__
+    if (mounted_) {
+        ::umount2(folder_.path().toUtf8().constData(), MNT_DETACH);
+    }
+#endif
+}
+
+bool ScopedTmpfs::remountReadOnly() {
+#ifdef __linux__
+    return mounted_ && ::mount("tmpfs", folder_.path().toUtf8().constData(), "tmpfs",
+                               MS_REMOUNT | MS_RDONLY, options_.c_str()) == 0;
+#else
+    return false;
+#endif
 }
 
 LogCapture::LogCapture() {

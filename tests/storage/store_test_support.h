@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,30 @@ std::unique_ptr<SettingsStore> openedStore(const QString& folder);
 
 // Runs the deferred rewrite of the current step and waits until it is on disk.
 void settle(SettingsStore& store);
+
+// A tmpfs of `bytes` bytes mounted on a fresh folder while it exists, for
+// tests of full and read-only disks. Mounting needs the right to (root, here);
+// without it mounted() is false and reason() says why.
+class ScopedTmpfs {
+public:
+    explicit ScopedTmpfs(std::size_t bytes);
+    ~ScopedTmpfs();
+    ScopedTmpfs(const ScopedTmpfs&) = delete;
+    ScopedTmpfs& operator=(const ScopedTmpfs&) = delete;
+
+    bool mounted() const { return mounted_; }
+    QString reason() const { return reason_; }
+    QString path() const { return folder_.path(); }
+    QString filePath(const QString& name) const { return folder_.filePath(name); }
+    // Makes the mounted disk read-only, for root too.
+    bool remountReadOnly();
+
+private:
+    QTemporaryDir folder_;
+    std::string options_;
+    bool mounted_ = false;
+    QString reason_;
+};
 
 // Collects the warning lines logged while it exists.
 class LogCapture {

@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "storage/platform_file.h"
 #include "host/windows/text_conversion.h"
+#include "storage/platform_file.h"
 
 namespace numbrix::platform_file {
 namespace {
@@ -268,6 +270,98 @@ TEST_F(WindowsFileTest, AtomicReplaceIntoMissingFolderFails) {
     std::string error;
     EXPECT_FALSE(replaceFileAtomically(path(L"no folder\\store.bak"), "{}", error));
     EXPECT_FALSE(error.empty());
+}
+
+// Every rewrite puts a new file in the data file's place; a handle opened
+// before that (another window of the program) must see it and replace it in
+// turn, which Windows allows only when no handle keeps the file open.
+TEST_F(WindowsFileTest, TwoHandlesReplaceInTurn) {
+    DataFile first;
+    DataFile second;
+    std::string error;
+    ASSERT_TRUE(first.open(path(L"data.gs"), error)) << error;
+    ASSERT_TRUE(second.open(path(L"data.gs"), error)) << error;
+    std::string bytes;
+    for (int round = 0; round < 3; ++round) {
+        const std::string mine = "first " + std::to_string(round);
+        ASSERT_TRUE(first.replaceContent(mine, error)) << error;
+        ASSERT_TRUE(second.readAll(bytes, error)) << error;
+        EXPECT_EQ(bytes, mine);
+        const std::string theirs = "second " + std::to_string(round);
+        ASSERT_TRUE(second.replaceContent(theirs, error)) << error;
+        ASSERT_TRUE(first.readAll(bytes, error)) << error;
+        EXPECT_EQ(bytes, theirs);
+    }
+    // Only the data file and its hidden lock file remain.
+    std::vector<std::wstring> names = filesInFolder();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"data.gs", L"data.gs.lock"}));
+    const DWORD attributes = ::GetFileAttributesW(widePath(L"data.gs.lock").c_str());
+    EXPECT_NE(attributes & FILE_ATTRIBUTE_HIDDEN, 0u);
+}
+
+// Two handles each add one to a counter in the file, many times, at once:
+// the lock must keep every read-modify-write whole.
+TEST_F(WindowsFileTest, CountingUnderTheLockLosesNoStep) {
+    constexpr int kSteps = 100;
+    DataFile files[2];
+    std::string error;
+    for (DataFile& file : files) {
+        ASSERT_TRUE(file.open(path(L"data.gs"), error)) << error;
+    }
+    ASSERT_TRUE(files[0].replaceContent("0", error)) << error;
+    int failures[2] = {0, 0};
+    auto count = [&](int which) {
+        for (int step = 0; step < kSteps; ++step) {
+            std::string stepError;
+            const bool ok = files[which].whileLocked(
+                [&](std::string& e) {
+                    std::string bytes;
+                    if (!files[which].readLocked(bytes, e)) {
+                        return false;
+                    }
+                    int value = -1;
+                    const auto [end, code] =
+                        std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+                    if (code != std::errc() || end != bytes.data() + bytes.size()) {
+                        e = "not a counter: " + bytes;
+                        return false;
+                    }
+                    return files[which].replaceContentLocked(std::to_string(value + 1), e);
+                },
+                stepError);
+            failures[which] += ok ? 0 : 1;
+        }
+    };
+    std::thread other(count, 1);
+    count(0);
+    other.join();
+    EXPECT_EQ(failures[0] + failures[1], 0);
+    EXPECT_EQ(contentOf(L"data.gs"), std::to_string(2 * kSteps));
+}
+
+// A disk that fills at any byte of a rewrite leaves the old content whole,
+// and no temporary file behind.
+TEST_F(WindowsFileTest, FullDiskLeavesTheOldContent) {
+    DataFile file;
+    std::string error;
+    ASSERT_TRUE(file.open(path(L"data.gs"), error)) << error;
+    ASSERT_TRUE(file.replaceContent("old content", error)) << error;
+    const std::string longer = "new content, longer than the old";
+    for (std::size_t limit = 0; limit < longer.size(); ++limit) {
+        testing::limitWrites(limit);
+        const bool replaced = file.replaceContent(longer, error);
+        testing::limitWrites(std::nullopt);
+        EXPECT_FALSE(replaced) << limit;
+        EXPECT_EQ(contentOf(L"data.gs"), "old content") << limit;
+        testing::limitWrites(limit);
+        const bool created = replaceFileAtomically(path(L"store.bak"), longer, error);
+        testing::limitWrites(std::nullopt);
+        EXPECT_FALSE(created) << limit;
+        std::vector<std::wstring> names = filesInFolder();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::wstring>{L"data.gs", L"data.gs.lock"}));
+    }
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ CliResult runCli(const QStringList& args, const QProcessEnvironment* env) {
     }
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
+#ifdef _WIN32
+    // Standard output is in text mode on Windows: every line ends in CR LF,
+    // as Windows programs write them. The tests compare the lines.
+    result.out.replace("\r\n", "\n");
+    result.err.replace("\r\n", "\n");
+#endif
     result.crashed = !finished || process.exitStatus() != QProcess::NormalExit;
     result.exitCode = result.crashed ? -1 : process.exitCode();
     return result;
