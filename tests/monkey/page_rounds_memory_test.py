@@ -182,7 +182,6 @@ class PageRounds:
 
     def drawer(self):
         """The narrow layout's drawer, slid out from the left edge and closed."""
-        session = self.session
         geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self.window],
                                   capture_output=True, text=True, timeout=10, check=True).stdout
         at = dict(line.split("=", 1) for line in geometry.split())

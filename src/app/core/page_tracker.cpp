@@ -33,8 +33,8 @@ int PageTracker::depth() const {
 }
 
 void PageTracker::pagePushed(const QString& name) {
-    qCDebug(lcPageMemory).noquote() << "opening" << name << "with heap in use:"
-                                    << heapInUseBytes() / 1024 << "KiB";
+    qCDebug(lcPageMemory).noquote()
+        << "opening" << name << "with heap in use:" << heapInUseBytes() / 1024 << "KiB";
     ControllerRegistry::instance().pagePushed(name);
     emit depthChanged();
 }
