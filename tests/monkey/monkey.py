@@ -335,6 +335,10 @@ class Monkey:
             start = self.rng.randrange(width)
             end = max(0, min(width - 1, start + self.rng.choice((-1, 1)) * width // 2))
         row = y + self.rng.randrange(height // 4, height * 3 // 4)
+        # A drag that starts and ends on one control is a tap on it.
+        if self.avoided(x + start, row) or self.avoided(x + end, row):
+            self.note("swipe", "skipped: on a legal page's entry")
+            return
         self.xdotool("mousemove", str(x + start), str(row), "mousedown", "1")
         steps = 8
         for step in range(1, steps + 1):
