@@ -480,6 +480,7 @@ def main():
         if session.app_process.poll() is None:
             monkey.settle()
         sampler.stop()
+        curve = list(sampler.samples)
         if args.before_end:
             subprocess.run(args.before_end.format(pid=pid), shell=True, timeout=300)
             sampler.sample()
@@ -510,7 +511,7 @@ def main():
         log.close()
     shutil.rmtree(helpers, ignore_errors=True)
 
-    samples = sampler.samples
+    samples = curve
     print(f"{monkey.actions} actions in {args.minutes:g} minutes (seed {args.seed}), "
           f"{monkey.failures} not carried out (control gone meanwhile)")
     print("  " + ", ".join(f"{kind} {count}" for kind, count in sorted(monkey.counts.items())))
@@ -522,6 +523,8 @@ def main():
                   f"{warm[0][index] / 1024:.1f} MiB, end {samples[-1][index] / 1024:.1f} MiB, "
                   f"slope after warm-up "
                   f"{slope_per_minute([(s[0], s[index]) for s in warm]):+.3f} MiB/min")
+    if args.before_end and len(sampler.samples) > len(curve):
+        print(f"  after {args.before_end}: rss_anon {sampler.samples[-1][2] / 1024:.1f} MiB")
     return code
 
 
