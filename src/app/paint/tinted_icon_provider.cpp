@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 #include <QtGlobal>
 
-#include "app/main/painted_image_cache.h"
+#include "app/paint/painted_image_cache.h"
 
 namespace numbrix {
 namespace {

@@ -12,9 +12,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/main/soft_shadow.h"
-#include "app/main/tinted_icon_provider.h"
-#include "app/view/calculator/disc.h"
+#include "app/paint/disc.h"
+#include "app/paint/soft_shadow.h"
+#include "app/paint/tinted_icon_provider.h"
 #include "support/qt_application.h"
 
 #if defined(__GLIBC__)
