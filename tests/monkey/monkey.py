@@ -26,7 +26,11 @@ the figures at the start, after the warm-up and at the end, and their
 slopes after the warm-up (least squares) in MiB per minute.
 
 The legal pages start the web engine, whose own processes and caches would
-swamp the figure: they are left out unless --legal is given. Addresses the
+swamp the figure: unless --legal is given they are left out, and the
+program is told of a web engine helper that is not there, so that it finds
+no web engine to start (hovering a legal page's entry, or focusing it and
+pressing Return, would start it too; those pages then show their failure
+state). Addresses the
 program would hand to a browser go to a stand-in xdg-open that only logs.
 
 usage: monkey.py QUANTORA [--minutes M] [--seed S] [--csv FILE] [--log FILE]
@@ -177,6 +181,7 @@ class Monkey:
         self.failures = 0
         self.size = (980, 760)
         self.window = None
+        self.web_engine_after = None  # the action after which it was loaded
 
     # -- helpers ------------------------------------------------------------
     def note(self, kind, detail=""):
@@ -379,6 +384,10 @@ class Monkey:
         except Exception:  # a control that went away while used
             self.failures += 1
         self.session.pump(self.rng.choice((0.05, 0.1, 0.2, 0.4)))
+        if self.web_engine_after is None and web_engine_loaded(self.pid):
+            self.web_engine_after = self.actions
+            if self.log:
+                self.log.write(f"{self.actions}\tweb engine loaded\n")
 
 
 def fake_browser(folder):
@@ -430,6 +439,8 @@ def program_pid(started, quantora):
 
 
 def main():
+    # Stopped early, the run still ends its program, display and buses.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("quantora")
     parser.add_argument("--minutes", type=float, default=15)
@@ -460,10 +471,12 @@ def main():
         rule for rule in (extra.get("QT_LOGGING_RULES"), "numbrix.pages.memory.debug=true") if rule)
     helpers = os.path.join("/tmp", "numbrix-monkey-%d" % os.getpid())
     extra["PATH"] = fake_browser(helpers) + os.pathsep + os.environ.get("PATH", "")
+    if not args.legal:
+        extra.setdefault("QTWEBENGINEPROCESS_PATH", os.path.join(helpers, "no-web-engine"))
     if os.geteuid() == 0:
         # Chromium refuses to start as root with its sandbox (test machines).
         extra.setdefault("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox")
-    log = open(args.log, "w", encoding="utf-8") if args.log else None
+    log = open(args.log, "w", encoding="utf-8", buffering=1) if args.log else None
     code = 0
     program = wrapped(helpers, args.wrap, args.quantora) if args.wrap else args.quantora
     with AtspiSession(program, extra) as session:
@@ -515,6 +528,8 @@ def main():
     print(f"{monkey.actions} actions in {args.minutes:g} minutes (seed {args.seed}), "
           f"{monkey.failures} not carried out (control gone meanwhile)")
     print("  " + ", ".join(f"{kind} {count}" for kind, count in sorted(monkey.counts.items())))
+    if monkey.web_engine_after is not None:
+        print(f"  the web engine was loaded after action {monkey.web_engine_after}")
     if samples:
         warm = [s for s in samples if s[0] >= args.warm_up_minutes * 60] or samples[-1:]
         for label, index in (("rss_anon", 2), ("private_dirty", 3), ("private", 4),

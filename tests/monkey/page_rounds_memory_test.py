@@ -11,11 +11,16 @@ calculator, the FAQ, Support and About pages, and in the narrow layout slides
 out the settings drawer; each page is closed again with its back control.
 
 Two figures after each round: the heap in use, which the program logs as a
-page opens (numbrix.pages.memory), and RssAnon. The second also holds the
+page opens (numbrix.pages.memory; the Area converter's page is opened for
+it), and RssAnon. The second also holds the
 free memory the allocator keeps, which settles over a dozen rounds while the
 first stays flat; a leak shows in both.
 
-usage: page_rounds_memory_test.py QUANTORA [ROUNDS]
+usage: page_rounds_memory_test.py QUANTORA [ROUNDS] [--part=K/N]
+
+--part=K/N runs the K-th of N slices of a round's steps, each in a program of
+its own, so that the rounds of every page are checked by N short runs (as
+ctest does) instead of one long one.
 """
 import os
 import re
@@ -35,6 +40,7 @@ WARM_UP_ROUNDS = 2
 TOOLS = ["Area", "BMI", "Data", "Discount", "Length", "Mass", "Number System", "Speed",
          "Temperature", "Time", "Volume"]
 HEAP_LINE = re.compile(r"opening AreaConverterScreen with heap in use: (\d+) KiB")
+PART = (1, 1)  # this part of the steps of a round, of how many
 # What the measured rounds may add, in KiB, floor against floor: the least
 # of the first two samples after the warm-up against the least of the last
 # two (the script engine frees garbage when it collects, at times no test
@@ -194,29 +200,52 @@ class PageRounds:
         self.keys("Escape")
         self.wait(lambda: not self.popups(), "the drawer to close")
 
-    def round(self):
-        session = self.session
+    # -- the steps of a round, each ending where it started ------------------
+    def calculator(self):
         calculator = self.tab("Calculator")
         self.press(self.button(calculator, "switch to scientific calculator"))
         self.press(self.button(calculator, "switch to standard calculator"))
         self.keys("1", "plus", "2", "Return")
-        menu = self.tab("Menu")
-        for tool in TOOLS:
-            self.tool(menu, tool, tool, "170" if tool == "BMI" else "5")
-        finance = self.tab("Currency")
-        self.tool(finance, "Currency", "Currency")
-        self.tool(finance, "GST", "GST")
-        settings = self.tab("Settings")
-        for page in ("FAQ", "Support", "About Us"):
-            self.press(self.button(settings, page))
-            self.close(self.page(page))
-        self.wait(lambda: not self.pages(), "the last page to close")
+
+    def menu_tool(self, tool):
+        self.tool(self.tab("Menu"), tool, tool, "170" if tool == "BMI" else "5")
+
+    def finance_tool(self, tool):
+        self.tool(self.tab("Currency"), tool, tool)
+
+    def settings_page(self, page):
+        self.press(self.button(self.tab("Settings"), page))
+        self.close(self.page(page))
+
+    def narrow_drawer(self):
         self.tab("Calculator")
         self.resize(560, 760)
         self.drawer()
         self.resize(980, 760)
+
+    def steps(self):
+        """Every step of a round, in order, as (name, action)."""
+        return ([("calculator", self.calculator)]
+                + [(tool, lambda tool=tool: self.menu_tool(tool)) for tool in TOOLS]
+                + [(tool, lambda tool=tool: self.finance_tool(tool)) for tool in ("Currency", "GST")]
+                + [(page, lambda page=page: self.settings_page(page))
+                   for page in ("FAQ", "Support", "About Us")]
+                + [("drawer", self.narrow_drawer)])
+
+    def round(self, steps):
+        for _, step in steps:
+            step()
+        self.wait(lambda: not self.pages(), "the last page to close")
         # Closed pages are destroyed after their exit, the drawer slides in.
-        session.pump(0.5)
+        self.session.pump(0.5)
+
+    def heap_in_use_kib(self):
+        """The heap in use as the program logs it when a page opens: the
+        Area converter's page is opened and closed, and its figure read."""
+        self.press(self.button(self.tab("Menu"), "Area"))
+        self.close(self.page("Area"))
+        self.wait(lambda: not self.pages(), "the Area page to close")
+        return int(HEAP_LINE.findall(self.session.stderr_text())[-1])
 
 
 def floor_growth(samples):
@@ -224,28 +253,34 @@ def floor_growth(samples):
     return min(samples[-2:]) - min(samples[:2])
 
 
+def part_of(steps, part):
+    """The `part`[0]-th of `part`[1] nearly equal slices of `steps`."""
+    index, count = part
+    return steps[len(steps) * (index - 1) // count:len(steps) * index // count]
+
+
 class PageRoundsMemory(unittest.TestCase):
     def test_memory_stays_flat_after_the_warm_up(self):
-        env = {"QT_LOGGING_RULES": "numbrix.pages.memory.debug=true"}
+        # No web engine helper where it is looked for: the drawer sliding out
+        # under the pointer may hover a legal page's entry, which would start
+        # the web engine (tens of MiB of its own) in the middle of a round.
+        env = {"QT_LOGGING_RULES": "numbrix.pages.memory.debug=true",
+               "QTWEBENGINEPROCESS_PATH": "/nonexistent/QtWebEngineProcess"}
         with AtspiSession(QUANTORA, env) as session:
             session.find("push button", "seven", timeout=30)
             rounds = PageRounds(session)
-            rss = []
+            steps = part_of(rounds.steps(), PART)
+            print("steps:", ", ".join(name for name, _ in steps), flush=True)
+            rss, heap = [], []
             for done in range(ROUNDS):
                 started = time.monotonic()
-                rounds.round()
+                rounds.round(steps)
+                heap.append(rounds.heap_in_use_kib())
                 rss.append(rss_anon_kib(rounds.pid))
-                print("round %d: %.1f s, RssAnon %d KiB" % (done + 1, time.monotonic() - started,
-                                                            rss[-1]), flush=True)
-            # The heap as the last round left it, logged as a page opens.
-            menu = rounds.tab("Menu")
-            rounds.press(rounds.button(menu, "Area"))
-            rounds.close(rounds.page("Area"))
-            heap = [int(kib) for kib in HEAP_LINE.findall(session.stderr_text())][1:]
+                print("round %d: %.1f s, heap in use %d KiB, RssAnon %d KiB"
+                      % (done + 1, time.monotonic() - started, heap[-1], rss[-1]), flush=True)
             self.assertEqual(session.close_program(), 0, session.stderr_text()[-3000:])
 
-        self.assertEqual(len(heap), ROUNDS, "one heap figure after each round")
-        print("heap in use after each round, KiB:", heap)
         heap_growth = floor_growth(heap[WARM_UP_ROUNDS - 1:])
         rss_growth = floor_growth(rss[WARM_UP_ROUNDS - 1:])
         print("after the warm-up: heap in use %+d KiB, RssAnon %+d KiB"
@@ -258,6 +293,11 @@ class PageRoundsMemory(unittest.TestCase):
 
 if __name__ == "__main__":
     QUANTORA = atspi_session.quantora_from_arguments(__doc__)
-    if len(sys.argv) > 1 and sys.argv[1].isdigit():
-        ROUNDS = int(sys.argv.pop(1))
+    for argument in list(sys.argv[1:]):
+        if argument.isdigit():
+            ROUNDS = int(argument)
+            sys.argv.remove(argument)
+        elif re.fullmatch(r"--part=\d+/\d+", argument):
+            PART = tuple(int(n) for n in argument.split("=")[1].split("/"))
+            sys.argv.remove(argument)
     unittest.main()
