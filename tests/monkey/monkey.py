@@ -19,7 +19,9 @@ Private_Dirty of /proc/PID/smaps_rollup (clean pages of the program's files
 come and go with the machine's page cache, so private jumps by tens of MiB
 when other programs need memory); heap is the heap in use as the program
 last opened a page (it logs it, numbrix.pages.memory): memory the program
-holds, without the free memory the allocator keeps. A leak raises heap and
+holds, without the free memory the allocator keeps (with this figure
+logged, the program collects its script engine's garbage as each page opens,
+so that figures compare). A leak raises heap and
 rss_anon alike; rss_anon rising over a flat heap is the allocator's free
 lists. web_engine is 1 once the web engine is loaded. At the end it prints
 the figures at the start, after the warm-up and at the end, and their

@@ -43,11 +43,12 @@ HEAP_LINE = re.compile(r"opening AreaConverterScreen with heap in use: (\d+) KiB
 PART = (1, 1)  # this part of the steps of a round, of how many
 # What the measured rounds may add, in KiB, floor against floor: the least
 # of the first two samples after the warm-up against the least of the last
-# two (the script engine frees garbage when it collects, at times no test
-# controls; the heap in use swings by up to 280 KiB between rounds, its
-# floors by 160). A page kept open holds 260 to 870 KiB of heap, so a page
-# left behind by each round adds twice that between the floors. Each round
-# also adds two history lines (a line is bounded at 1 KiB elsewhere).
+# two. With its figure logged the program collects the script engine's
+# garbage, so the figures no longer swing with its collections; what still
+# grows in these rounds are caches still filling, 100 to 250 KiB over the
+# span, levelling off after eight to ten rounds. A page kept open holds 260 to 870 KiB of heap, so a
+# page left behind by each round adds twice that between the floors. Each
+# round also adds two history lines (a line is bounded at 1 KiB elsewhere).
 ALLOWED_HEAP_GROWTH_KIB = 384
 # RssAnon also holds the allocator's free memory, which grew by up to
 # 650 KiB across two rounds in runs of twenty while the heap in use stayed
