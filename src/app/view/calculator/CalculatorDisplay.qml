@@ -181,6 +181,31 @@ ListView {
         clipboardMenu.openAtPointer()
     }
 
+    // A paste over the limit types nothing; this notice, at the top of the
+    // display, says why. Built on the first refusal, by file name, like the
+    // menu, so it costs nothing before.
+    property var pasteNotice: null
+
+    function showPasteRefused() {
+        if (!pasteNotice) {
+            const component = Qt.createComponent("qrc:/qt/qml/Numbrix/kit/Snackbar.qml")
+            pasteNotice = component.createObject(display, { objectName: "pasteRefusedNotice" })
+            if (!pasteNotice) {
+                console.warn("cannot build the paste notice", component.errorString())
+                return
+            }
+            pasteNotice.area = Qt.binding(() => Qt.rect(0, 0, display.width, 0))
+        }
+        pasteNotice.show("Not pasted", "The text is over 10,000 characters.")
+    }
+
+    Connections {
+        target: display.controller
+        function onPasteRefused() {
+            display.showPasteRefused()
+        }
+    }
+
     Timer {
         id: newestLater
         interval: 0

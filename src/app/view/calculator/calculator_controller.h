@@ -27,6 +27,9 @@ public:
     void backspace() override;
     Q_INVOKABLE void clear();
 
+protected:
+    void previewAfterRun(const std::vector<qsizetype>& notedLengths) override;
+
 private:
     void typeLabel(const QString& label);
 };
