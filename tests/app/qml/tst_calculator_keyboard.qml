@@ -252,6 +252,12 @@ Item {
             clipboard.put("9".repeat(10000))
             keyClick(Qt.Key_V, Qt.ControlModifier)
             compare(target.expression.length, 10001, "10 000 characters are pasted")
+            // The end of the text and its preview come into view.
+            const resultLine = findChild(display, "resultLine")
+            tryVerify(() => {
+                const at = resultLine.mapToItem(display, 0, 0)
+                return at.y >= 0 && at.y + resultLine.height <= display.height + 1
+            }, 2000, "the preview is in view")
             verify(!display.pasteNotice || !display.pasteNotice.visible, "no notice for a paste taken")
             keyClick(Qt.Key_Escape)
             keyClick(Qt.Key_4)

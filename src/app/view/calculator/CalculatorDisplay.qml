@@ -26,7 +26,14 @@ ListView {
                                        : "= " + controller.result
 
     function showNewest() {
-        positionViewAtEnd()
+        if (count > 0) {
+            positionViewAtEnd()
+            return
+        }
+        // Without a history line the view cannot position itself (it has no
+        // item), so an expression taller than the display would show its
+        // start: its end and the preview are scrolled in here.
+        contentY = Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height)
     }
 
     // A short history sits at the bottom, above the keypad: the space above
