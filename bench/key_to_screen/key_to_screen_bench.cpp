@@ -20,8 +20,9 @@
 //
 // floor_bare: the bare window with Qt's defaults; floor_bare_no_idle: the
 // same with quantora's frame scheduling (QT_QPA_UPDATE_IDLE_TIME=0), the
-// least a Qt Quick window can do for a key. offscreen/*_qt: quantora's
-// screens with Qt's default frame scheduling, for before and after.
+// least a Qt Quick window can do for a key. *_qt: quantora's screens with
+// Qt's default frame scheduling (QT_QPA_UPDATE_IDLE_TIME=5), for before and
+// after.
 // NUMBRIX_BENCH_OTHER_QUANTORA=path adds another build of quantora on X11.
 //
 // Each start types "5" and Backspace in turn, kKeys keys, the next once the
@@ -385,6 +386,16 @@ int main(int argc, char** argv) {
         x11.push_back({name + "_converter", path, {}, {}, Screen::converter});
     };
     addQuantora("quantora", QStringLiteral(QUANTORA_PATH));
+    // Before and after: the same program with Qt's default frame scheduling
+    // (the user's setting wins over the program's).
+    const std::map<QString, QString> qtIdle = {
+        {QStringLiteral("QT_QPA_UPDATE_IDLE_TIME"), QStringLiteral("5")}};
+    for (const auto& [suffix, screen] :
+         {std::pair{"_standard_qt", Screen::none}, std::pair{"_scientific_qt", Screen::scientific},
+          std::pair{"_converter_qt", Screen::converter}}) {
+        x11.push_back(
+            {std::string("quantora") + suffix, QStringLiteral(QUANTORA_PATH), {}, qtIdle, screen});
+    }
     const QString other = qEnvironmentVariable("NUMBRIX_BENCH_OTHER_QUANTORA");
     if (!other.isEmpty()) {
         addQuantora("quantora_other", other);
