@@ -5,10 +5,11 @@
 // whole pasted text and its preview). Two texts: digits only (one long
 // number) and an expression ("12+34×56-" again and again). The reference is
 // one key ("5") to its frame, in the same process. "growth" is the time per
-// character at N over the time per character at 1 000: about 1 when the cost
-// grows linearly with the text, about N / 1 000 when it grows with its
-// square. A text one character over the limit is pasted last: the time to
-// its frame, and whether the refusal shows on screen.
+// character (the paste's time less the key's) at 10 000 over that at 1 000:
+// at most about 1 when the cost grows linearly with the text (less when a
+// fixed part remains), about 10 when it grows with its square. A text one
+// character over the limit is pasted last: the time to its frame, and
+// whether the refusal shows on screen.
 //
 // usage: bench_paste [SAMPLES]   (default 3; each sample a fresh process)
 #include <QClipboard>
@@ -21,6 +22,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -175,6 +177,18 @@ private:
         return ms;
     }
 
+    // Whether a calculator display under `item` shows its paste notice.
+    static bool noticeShown(QQuickItem* item) {
+        if (item->objectName() == QLatin1String("display")) {
+            const auto* notice = qvariant_cast<QObject*>(item->property("pasteNotice"));
+            if (notice != nullptr && notice->property("visible").toBool()) {
+                return true;
+            }
+        }
+        const QList<QQuickItem*> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), noticeShown);
+    }
+
     // One character over the limit: nothing typed, a notice shown.
     void refuseTooLong() {
         const Kind& kind = kKinds[0];
@@ -184,9 +198,7 @@ private:
         const double ms =
             keyToFrameMs(window(), Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
         print("over_limit_ms", ms);
-        QQuickItem* notice =
-            numbrix::bench::findItem(window().contentItem(), QStringLiteral("pasteRefusedNotice"));
-        print("over_limit_notice_shown", notice != nullptr && notice->isVisible() ? 1 : 0);
+        print("over_limit_notice_shown", noticeShown(window().contentItem()) ? 1 : 0);
         print("over_limit_expression_length",
               controllerOf(kind)->property("expression").toString().size());
     }
@@ -198,16 +210,19 @@ void printRatios(Medians& m) {
     for (const Kind& kind : kKinds) {
         for (const Text& text : kTexts) {
             const std::string base = std::string(kind.name) + "_" + text.name + "_";
-            const double first = m[base + "1000_ms"] / 1000;
+            // Per character, the frame a key also makes taken off.
+            const double first = (m[base + "1000_ms"] - key) / 1000;
             const double last = m[base + std::to_string(kLimit) + "_ms"];
+            const double perCharacter = (last - key) / kLimit;
             std::printf("%-28s %10.1f %10.1f %10.2f %10s\n", (base + "paste").c_str(), last,
-                        key > 0 ? last / key : 0.0, first > 0 ? last / kLimit / first : 0.0,
+                        key > 0 ? last / key : 0.0, first > 0 ? perCharacter / first : 0.0,
                         last <= 50 ? "met" : "missed");
         }
     }
     std::printf(
         "x key: the paste of 10 000 characters to its frame over one key to its frame;\n"
-        "growth: time per character at 10 000 over that at 1 000 (linear: about 1).\n"
+        "growth: time per character (the key's frame taken off) at 10 000 over that at\n"
+        "1 000: at most about 1 when the cost grows linearly, about 10 with its square.\n"
         "over the limit: notice shown %s, expression left %.0f characters long.\n",
         m["over_limit_notice_shown"] > 0 ? "yes" : "NO", m["over_limit_expression_length"]);
 }

@@ -19,12 +19,21 @@ StackView {
         enabled: AppNavigation.stack === stack
 
         function onPushRequested(page, properties) {
-            AppNavigation.pagePushed(stack.push(page, properties))
+            // Before the window is first shown there is nothing to slide
+            // from: a page opened then (an answer asked for at start) is in
+            // place in the first frame.
+            const window = stack.Window.window
+            const pushed = window && window.visible ? stack.push(page, properties)
+                                                    : stack.push(page, properties, StackView.Immediate)
+            AppNavigation.pagePushed(pushed)
+            stack.announceTitle(pushed)
         }
 
         function onPopRequested() {
-            if (stack.depth > 1)
+            if (stack.depth > 1) {
                 AppNavigation.pagePopped(stack.pop())
+                stack.announceTitle(stack.currentItem)
+            }
         }
     }
 
@@ -90,6 +99,13 @@ StackView {
             }
             AsItems {}
         }
+    }
+
+    // A screen reader is told the name of the page that comes into view:
+    // nothing with the focus says it.
+    function announceTitle(page) {
+        if (page && typeof page.title === "string" && page.title !== "")
+            Announcer.announce(page.title)
     }
 
     focus: true

@@ -29,6 +29,7 @@ public:
 
 protected:
     void previewAfterRun(const std::vector<qsizetype>& notedLengths) override;
+    bool enterValue(const QString& value) override;
 
 private:
     void typeLabel(const QString& label);
