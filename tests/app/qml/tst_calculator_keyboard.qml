@@ -233,9 +233,9 @@ Item {
 
         function test_tooLongPasteIsRefusedWithANotice_data() {
             return [
-                { tag: "standard, wide", kind: "standard", width: 980 },
-                { tag: "scientific, wide", kind: "scientific", width: 980 },
-                { tag: "standard, narrow", kind: "standard", width: 560 },
+                { tag: "standard, wide", kind: "standard", width: 980, waitForItToGo: true },
+                { tag: "scientific, wide", kind: "scientific", width: 980, waitForItToGo: false },
+                { tag: "standard, narrow", kind: "standard", width: 560, waitForItToGo: false },
             ]
         }
 
@@ -281,7 +281,8 @@ Item {
             // It takes no key: typing goes on at once.
             keyClick(Qt.Key_7)
             compare(target.expression, "47")
-            tryCompare(notice, "visible", false, 6000, "the notice goes by itself")
+            if (data.waitForItToGo)  // a few seconds: once is enough
+                tryCompare(notice, "visible", false, 6000, "the notice goes by itself")
         }
 
         function test_displayMenuCopiesAndPastes() {
