@@ -5,7 +5,9 @@
 // 560 wide. The reference is a calculation ("12×3=" typed on the standard
 // calculator, each key drawn) measured in the same process: "cpu x calc"
 // is a page's open plus close CPU time over the calculation's.
-// "first change": from the tap to the first frame presented.
+// A tap holds the button 80 ms. "first change": from the press to the first
+// frame presented; "page frame": from the release (which opens or closes
+// the page) to the first frame after it; the same for the back control.
 //
 // usage: bench_page_transition [ROUNDS]          (default 3)
 //        bench_page_transition --shots WIDTH DIR (pictures of a transition)
@@ -58,8 +60,8 @@ void printWidth(int width, const Samples& samples) {
     };
     const double calculation = figure("calculation_cpu_ms");
     std::printf("\n%d x 760: calculation (5 keys) %.1f ms CPU\n", width, calculation);
-    std::printf("%-14s %10s %10s %12s %12s %8s %10s\n", "page", "CPU", "cpu x calc", "first change",
-                "close first", "frames", "worst gap");
+    std::printf("%-14s %10s %10s %12s %12s %12s %12s %7s %10s\n", "page", "CPU", "cpu x calc",
+                "first change", "page frame", "close first", "close frame", "frames", "worst gap");
     for (const numbrix::bench::TransitionPage& page : numbrix::bench::kTransitionPages) {
         for (const char* when : {"_first", "_again"}) {
             const std::string name = std::string(page.name) + when;
@@ -67,10 +69,12 @@ void printWidth(int width, const Samples& samples) {
             if (cpu < 0) {
                 continue;
             }
-            std::printf("%-14s %8.1fms %10.2f %10.1fms %10.1fms %8.0f %8.1fms\n", name.c_str(), cpu,
-                        calculation > 0 ? cpu / calculation : 0.0,
-                        figure(name + "_first_change_ms"), figure(name + "_close_first_change_ms"),
-                        figure(name + "_frames"), figure(name + "_longest_gap_ms"));
+            std::printf("%-14s %8.1fms %10.2f %10.1fms %10.1fms %10.1fms %10.1fms %7.0f %8.1fms\n",
+                        name.c_str(), cpu, calculation > 0 ? cpu / calculation : 0.0,
+                        figure(name + "_first_change_ms"), figure(name + "_after_release_ms"),
+                        figure(name + "_close_first_change_ms"),
+                        figure(name + "_close_after_release_ms"), figure(name + "_frames"),
+                        figure(name + "_longest_gap_ms"));
         }
     }
 }
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "\ncpu x calc: a page's open plus close CPU over the calculation's, same process\n"
-        "(goal: at most 5); first change: tap to the first frame presented (goal: 16 ms).\n");
+        "(goal: at most 5); first change: press to the first frame presented (goal: 16 ms);\n"
+        "page frame: release to the first frame after it.\n");
     return ok ? 0 : 1;
 }

@@ -77,18 +77,31 @@ QPointF centreOf(QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
+// How long a tap holds the button down: about what a mouse click or a
+// finger's tap takes.
+constexpr int kTapHoldMs = 80;
+
 // A tap, posted as the platform delivers one: the press, and the release
-// on a later turn of the event loop (a press and release handled in one go
-// would not reach a button that only turns pressed on the press).
+// kTapHoldMs later.
 void postTap(QQuickWindow& window, QPointF at) {
     const QPointF global = window.mapToGlobal(at);
     QCoreApplication::postEvent(&window, new QMouseEvent(QEvent::MouseButtonPress, at, at, global,
                                                          Qt::LeftButton, Qt::LeftButton, {}));
-    QTimer::singleShot(0, &window, [&window, at, global] {
+    QTimer::singleShot(kTapHoldMs, &window, [&window, at, global] {
         QCoreApplication::postEvent(
             &window, new QMouseEvent(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton,
                                      Qt::NoButton, {}));
     });
+}
+
+// The first frame at or after `from`, in ms after it; -1 when none.
+double firstFrameAfter(const std::vector<double>& frames, double from) {
+    for (double at : frames) {
+        if (at >= from) {
+            return at - from;
+        }
+    }
+    return -1;
 }
 
 void postKey(QQuickWindow& window, int key, const QString& text) {
@@ -263,15 +276,11 @@ private:
                 const std::vector<double>& frames = log.frames();
                 const Cadence open = cadenceOf(frames, 0, closeAt);
                 const Cadence close = cadenceOf(frames, closeAt, log.now());
-                double firstClose = -1;
-                for (double at : frames) {
-                    if (at > closeAt) {
-                        firstClose = at - closeAt;
-                        break;
-                    }
-                }
                 print(name + "_first_change_ms", opening.front());
-                print(name + "_close_first_change_ms", firstClose);
+                print(name + "_after_release_ms", firstFrameAfter(frames, kTapHoldMs));
+                print(name + "_close_first_change_ms", firstFrameAfter(frames, closeAt));
+                print(name + "_close_after_release_ms",
+                      firstFrameAfter(frames, closeAt + kTapHoldMs));
                 print(name + "_cpu_ms", cpu);
                 print(name + "_frames", open.frames + close.frames);
                 print(name + "_longest_gap_ms", std::max(open.longestGapMs, close.longestGapMs));
