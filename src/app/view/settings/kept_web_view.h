@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+
+#include <chrono>
 
 class QJSEngine;
 class QQmlEngine;
@@ -17,7 +20,10 @@ namespace numbrix {
 // closes, so that the next opening neither starts the web engine nor a page
 // process again, and finds its page already drawn when the address is the
 // same. One view is kept at most (both pages come from the same server); a
-// view whose page process ended is never kept. Before the first page opens,
+// view whose page process ended is never kept, nor one left unused longer
+// than idleLimit(): a hidden view and its page process go on holding what the
+// engine drew and cached for it, which only pays while a reopening is likely.
+// Before the first page opens,
 // warmUp() starts the engine and makes a view to keep, when the pointer or a
 // press reaches an entry that opens one: the engine takes a tenth of a
 // second or more to start, which then falls before the page is there.
@@ -67,6 +73,11 @@ public:
     void lent() { ++lent_; }
     void returned() { lent_ = lent_ > 0 ? lent_ - 1 : 0; }
 
+    // How long a view stays kept unused before it is deleted (and with it
+    // its page process); from then on the next page makes a new one.
+    std::chrono::milliseconds idleLimit() const { return idleLimit_; }
+    void setIdleLimit(std::chrono::milliseconds limit) { idleLimit_ = limit; }
+
 private:
     void dropKept();
     void makeViewToKeep();
@@ -81,6 +92,8 @@ private:
     QMetaObject::Connection warmUpFrame_;
     int lent_ = 0;
     bool ending_ = false;
+    std::chrono::milliseconds idleLimit_;
+    QTimer idleTimer_;
 };
 
 }  // namespace numbrix
