@@ -11,11 +11,14 @@ web view's drawing makes images by its size.
 
 usage: legal_rounds_memory.py QUANTORA [--batches 10,30,60] [--resize]
            [--pause SECONDS] [--hidden-wait SECONDS]
-Prints one line per batch: openings so far, RssAnon of the program and the
-sum of RssAnon of its QtWebEngineProcess children, in KiB.
+Prints one line per batch: openings so far, RssAnon of the program, the heap
+in use it logged as the last page opened, the sum of RssAnon of its
+QtWebEngineProcess children (KiB), how many of them, and the program's
+threads.
 """
 import argparse
 import os
+import re
 import sys
 import tempfile
 import time
@@ -30,6 +33,17 @@ PAGE = """<!doctype html><html><head><title>Privacy</title></head><body>
 <h1>Privacy Policy</h1><p>Your unit choices stay on this computer.</p>
 <p style="height:3000px;background:linear-gradient(#fff,#ccd)">More text.</p>
 </body></html>"""
+
+
+HEAP_LINE = re.compile(r"opening \w+ with heap in use: (\d+) KiB")
+
+
+def threads(pid):
+    with open(f"/proc/{pid}/status", encoding="ascii") as status:
+        for line in status:
+            if line.startswith("Threads:"):
+                return int(line.split()[1])
+    return 0
 
 
 def descendants(pid):
@@ -82,14 +96,15 @@ def main():
         page = os.path.join(folder, "privacy.html")
         with open(page, "w", encoding="utf-8") as out:
             out.write(PAGE)
-        env = {"NUMBRIX_PRIVACY_URL": "file://" + page}
+        env = {"NUMBRIX_PRIVACY_URL": "file://" + page,
+               "QT_LOGGING_RULES": "numbrix.pages.memory.debug=true"}
         with AtspiSession(args.quantora, env) as session:
             session.find("push button", "seven", timeout=30)
             rounds = PageRounds(session)
             opened = 0
             started = time.monotonic()
-            print("openings  program_RssAnon_KiB  webengine_RssAnon_KiB  processes  seconds",
-                  flush=True)
+            print("openings  RssAnon_KiB  heap_in_use_KiB  webengine_RssAnon_KiB  processes"
+                  "  threads  seconds", flush=True)
             for until in batches:
                 while opened < until:
                     if args.resize:
@@ -104,9 +119,10 @@ def main():
                     opened += 1
                 session.pump(1.0)
                 engine, count = web_engine_rss_kib(rounds.pid)
-                print("%8d  %19d  %21d  %9d  %7.0f"
-                      % (opened, rss_anon_kib(rounds.pid), engine, count,
-                         time.monotonic() - started), flush=True)
+                heap = HEAP_LINE.findall(session.stderr_text())
+                print("%8d  %11d  %15s  %21d  %9d  %7d  %7.0f"
+                      % (opened, rss_anon_kib(rounds.pid), heap[-1] if heap else "?", engine,
+                         count, threads(rounds.pid), time.monotonic() - started), flush=True)
             session.close_program()
 
 
