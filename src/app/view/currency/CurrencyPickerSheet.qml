@@ -148,7 +148,7 @@ BottomSheet {
                 ListView.onPooled: pooled = true
                 ListView.onReused: pooled = false
                 width: ListView.view.width
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 leftPadding: 20
                 rightPadding: 20
                 topPadding: 12
