@@ -121,8 +121,7 @@ QString HistoryEntryAccessible::text(QAccessible::Text kind) const {
 QAccessible::Role HistoryEntryAccessible::role() const {
     const QObject* properties = attached();
     const QVariant role = properties != nullptr ? properties->property("role") : QVariant();
-    return role.isValid() ? static_cast<QAccessible::Role>(role.toInt())
-                          : QAccessible::StaticText;
+    return role.isValid() ? static_cast<QAccessible::Role>(role.toInt()) : QAccessible::StaticText;
 }
 
 QAccessible::State HistoryEntryAccessible::state() const {
