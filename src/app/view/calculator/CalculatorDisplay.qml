@@ -26,7 +26,14 @@ ListView {
                                        : "= " + controller.result
 
     function showNewest() {
-        positionViewAtEnd()
+        if (count > 0) {
+            positionViewAtEnd()
+            return
+        }
+        // Without a history line the view cannot position itself (it has no
+        // item), so an expression taller than the display would show its
+        // start: its end and the preview are scrolled in here.
+        contentY = Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height)
     }
 
     // A short history sits at the bottom, above the keypad: the space above
@@ -259,6 +266,31 @@ ListView {
         if (entry && entry.objectName === "historyEntry")
             line = entry.lineTextAt(mapToItem(entry, position.x, position.y).y)
         clipboardMenu.openAtPointer(line)
+    }
+
+    // A paste over the limit types nothing; this notice, at the top of the
+    // display, says why. Built on the first refusal, by file name, like the
+    // menu, so it costs nothing before.
+    property var pasteNotice: null
+
+    function showPasteRefused() {
+        if (!pasteNotice) {
+            const component = Qt.createComponent("qrc:/qt/qml/Numbrix/kit/Snackbar.qml")
+            pasteNotice = component.createObject(display, { objectName: "pasteRefusedNotice" })
+            if (!pasteNotice) {
+                console.warn("cannot build the paste notice", component.errorString())
+                return
+            }
+            pasteNotice.area = Qt.binding(() => Qt.rect(0, 0, display.width, 0))
+        }
+        pasteNotice.show("Not pasted", "The text is over 10,000 characters.")
+    }
+
+    Connections {
+        target: display.controller
+        function onPasteRefused() {
+            display.showPasteRefused()
+        }
     }
 
     Timer {
