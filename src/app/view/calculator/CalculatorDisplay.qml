@@ -119,10 +119,10 @@ ListView {
     // One finished calculation: its expression, then "= " and its value.
     // A screen reader meets it as one item whose name says it in words
     // ("12 times 3 equals 36"), not as two lines of symbols; its Press action
-    // takes the value back. A line the view keeps for reuse after the
-    // history was cleared stays out of the accessibility tree until it shows
-    // a calculation again.
-    delegate: Column {
+    // takes the value back, its "Use expression" action the expression. A
+    // line the view keeps for reuse after the history was cleared stays out
+    // of the accessibility tree until it shows a calculation again.
+    delegate: HistoryEntry {
         id: entry
         required property int index
         required property string expression
@@ -139,6 +139,9 @@ ListView {
         }
         objectName: "historyEntry"
         width: ListView.view.width
+        // The two lines, one under the other (they stay the entry's own
+        // children).
+        implicitHeight: expressionLine.height + valueLine.height
         ListView.onPooled: pooled = true
         ListView.onReused: pooled = false
         Accessible.role: Accessible.StaticText
@@ -147,6 +150,10 @@ ListView {
         Accessible.onPressAction: {
             if (AccessibleActions.allowed(entry))
                 entry.owner.useHistoryValue(entry.index)
+        }
+        onExpressionRequested: {
+            if (AccessibleActions.allowed(entry))
+                entry.owner.useHistoryExpression(entry.index)
         }
 
         TapHandler {
@@ -159,6 +166,7 @@ ListView {
         }
 
         Text {
+            id: expressionLine
             objectName: "historyLine"
             width: parent.width
             horizontalAlignment: Text.AlignRight
@@ -173,6 +181,7 @@ ListView {
         Text {
             id: valueLine
             objectName: "historyLine"
+            y: expressionLine.height
             width: parent.width
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
