@@ -14,7 +14,8 @@ usage: legal_rounds_memory.py QUANTORA [--batches 10,30,60] [--resize]
 Prints one line per batch: openings so far, RssAnon of the program, the heap
 in use it logged as the last page opened, the sum of RssAnon of its
 QtWebEngineProcess children (KiB), how many of them, and the program's
-threads.
+threads; then what the web engine's processes held while the last page was
+shown.
 """
 import argparse
 import os
@@ -71,12 +72,14 @@ def web_engine_rss_kib(pid):
     total, count = 0, 0
     for child in descendants(pid):
         try:
-            with open(f"/proc/{child}/comm", encoding="ascii") as comm:
-                name = comm.read().strip()
-            if name.startswith("QtWebEngine"):
+            # By its command line: a page process renames itself.
+            with open(f"/proc/{child}/cmdline", "rb") as cmdline:
+                program = cmdline.read().split(b"\0")[0].split(b" ")[0]
+            if program.endswith(b"QtWebEngineProcess"):
                 total += rss_anon_kib(child)
                 count += 1
-        except (OSError, AssertionError):
+        except (OSError, AssertionError) as error:
+            print("process %d: %s" % (child, error), file=sys.stderr)
             continue
     return total, count
 
@@ -104,7 +107,8 @@ def main():
             opened = 0
             started = time.monotonic()
             print("openings  RssAnon_KiB  heap_in_use_KiB  webengine_RssAnon_KiB  processes"
-                  "  threads  seconds", flush=True)
+                  "  threads  seconds  (web engine while the page was shown: KiB, processes)",
+                  flush=True)
             for until in batches:
                 while opened < until:
                     if args.resize:
@@ -113,6 +117,7 @@ def main():
                     rounds.press(rounds.button(settings, "Privacy Policy"))
                     page_node = rounds.page("Privacy Policy")
                     session.pump(args.pause)
+                    shown = web_engine_rss_kib(rounds.pid)
                     rounds.close(page_node)
                     rounds.wait(lambda: not rounds.pages(), "the page to close")
                     session.pump(args.hidden_wait)
@@ -120,9 +125,10 @@ def main():
                 session.pump(1.0)
                 engine, count = web_engine_rss_kib(rounds.pid)
                 heap = HEAP_LINE.findall(session.stderr_text())
-                print("%8d  %11d  %15s  %21d  %9d  %7d  %7.0f"
+                print("%8d  %11d  %15s  %21d  %9d  %7d  %7.0f  (%d, %d)"
                       % (opened, rss_anon_kib(rounds.pid), heap[-1] if heap else "?", engine,
-                         count, threads(rounds.pid), time.monotonic() - started), flush=True)
+                         count, threads(rounds.pid), time.monotonic() - started, *shown),
+                      flush=True)
             session.close_program()
 
 
