@@ -86,7 +86,7 @@ void KeptWebView::makeViewToKeep() {
     QString error;
     QQuickItem* view = makeView(warmUpNear_, &error);
     if (view != nullptr) {
-        keep({view, {}, Progress::Nothing}, warmUpNear_);
+        keep({view, {}, Progress::Nothing}, warmUpNear_->window());
     }
 }
 
@@ -137,8 +137,7 @@ KeptWebView::Kept KeptWebView::take() {
     return kept;
 }
 
-void KeptWebView::keep(const Kept& kept, QQuickItem* near) {
-    QQuickWindow* window = near != nullptr ? near->window() : nullptr;
+void KeptWebView::keep(const Kept& kept, QQuickWindow* window) {
     if (kept.view == nullptr) {
         return;
     }

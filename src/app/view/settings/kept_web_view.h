@@ -13,6 +13,7 @@
 
 class QJSEngine;
 class QQmlEngine;
+class QQuickWindow;
 
 namespace numbrix {
 
@@ -64,10 +65,11 @@ public:
     QQuickItem* makeView(QQuickItem* near, QString* error);
     // The kept view, now the caller's (view null when there is none).
     Kept take();
-    // Keeps `kept.view` for the next page, hidden, in the window of `near`;
-    // a view kept before is deleted. Deletes it instead when the window is
-    // going or the program is ending.
-    void keep(const Kept& kept, QQuickItem* near);
+    // Keeps `kept.view` for the next page, hidden, in `window`; a view kept
+    // before is deleted. Deletes it instead when the window is gone (null)
+    // or the program is ending. The window is the caller's to know: a page
+    // giving its view back is already out of its window.
+    void keep(const Kept& kept, QQuickWindow* window);
     // A page holds a view (from take or makeView) from lent() until
     // returned(); no warm-up makes another meanwhile.
     void lent() { ++lent_; }

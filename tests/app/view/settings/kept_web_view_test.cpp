@@ -30,7 +30,7 @@ protected:
         view_ = new QQuickItem(page_);
         keeper_->keep({view_, QUrl(QStringLiteral("https://example.com/privacy")),
                        KeptWebView::Progress::Shown},
-                      page_);
+                      window_.get());
     }
 
     QQmlEngine engine_;
@@ -59,7 +59,7 @@ TEST_F(KeptWebViewTest, TakingAndKeepingAgainStartsTheLimitAfresh) {
     ASSERT_EQ(kept.view, view_.data());
     QTest::qWait(350);  // lent to a page: never dropped meanwhile
     ASSERT_FALSE(view_.isNull());
-    keeper_->keep(kept, page_);
+    keeper_->keep(kept, window_.get());
     QTest::qWait(200);  // 900 ms since the first keep, 200 since this one
     EXPECT_FALSE(view_.isNull());
     EXPECT_TRUE(QTest::qWaitFor([this] { return view_.isNull(); }, 2000));
