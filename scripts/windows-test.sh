@@ -73,6 +73,15 @@ wine wineboot --init </dev/null >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f \
   >/dev/null 2>&1 || true
+# Wine's network list (netprofm) cannot end an enumeration of networks: at the
+# end its IEnumNetworks::Next returns S_FALSE and leaves the previous network
+# in the output. Qt's network-list backend reads until the output is empty, so
+# on a machine with a network it loops for ever on quantora's UI thread after
+# the first frame (no key, click or close gets through). quantora runs
+# without the network list here (it then has no connectivity backend); the
+# Windows tests still ask the network list directly.
+wine reg add 'HKCU\Software\Wine\AppDefaults\quantora.exe\DllOverrides' /v netprofm /t REG_SZ /d "" /f \
+  >/dev/null 2>&1
 wineserver -w
 
 # Wine starts its own background processes with the first program and ends
