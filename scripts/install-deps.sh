@@ -31,8 +31,9 @@ packages=(
   # the Debian package and its checks (dpkg-shlibdeps, desktop entry, AppStream)
   dpkg-dev desktop-file-utils appstream
 )
-# The program's run-time packages: the same list the .deb depends on.
-while read -r p; do packages+=("$p"); done \
+# The program's run-time packages: the same list the .deb depends on, the
+# ones it only recommends included.
+while read -r p _; do packages+=("$p"); done \
   < <(grep -E '^[a-z0-9]' "$(dirname "$0")/../packaging/runtime-packages.txt")
 
 missing=()

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "host/host_web_view.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -10,6 +8,7 @@
 #include <memory>
 
 #include "host/gl_share_context.h"
+#include "host/web_view_installation.h"
 
 namespace numbrix::host {
 
@@ -19,23 +18,27 @@ void prepareWebViewBeforeApp() {
     shareOpenGLContextsIfSceneGraphNeedsIt();
 }
 
+const QString& HostWebView::missingPiece() const {
+    if (!missingPiece_) {
+        missingPiece_ = missingWebViewPiece(findWebViewInstallation(engine_));
+    }
+    return *missingPiece_;
+}
+
 bool HostWebView::isAvailable() const {
     if (state_ != State::Untried) {
         return state_ == State::Ready;
     }
-    for (QString path : engine_.importPathList()) {
-        if (path.startsWith(QLatin1String("qrc:"))) {
-            path.remove(0, 3);  // "qrc:/x" is the resource path ":/x"
-        }
-        if (QFileInfo::exists(path + QLatin1String("/QtWebView/qmldir"))) {
-            return true;
-        }
-    }
-    return false;
+    return missingPiece().isEmpty();
 }
 
 bool HostWebView::prepare() {
     if (state_ == State::Untried) {
+        if (!missingPiece().isEmpty()) {
+            qCWarning(lcWebView).noquote() << "web pages cannot be shown:" << missingPiece();
+            state_ = State::Failed;
+            return false;
+        }
         ensureSharedOpenGLContext();
         QQmlComponent probe(&engine_);
         probe.setData("import QtWebView\nimport QtQml\nQtObject {}", QUrl());

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 #include "app/core/host_services.h"
 
 class QQmlEngine;
@@ -17,17 +21,24 @@ class HostWebView final : public WebViewSupport {
 public:
     explicit HostWebView(QQmlEngine& engine) : engine_(engine) {}
 
-    // Before prepare(): whether QtWebView's QML module is installed where
-    // the engine looks (a runtime package the build cannot check). After:
-    // whether importing it worked.
+    // Before prepare(): whether every piece a web view needs is installed
+    // where Qt looks (web_view_installation.h: run-time packages the build
+    // cannot check). After: whether importing QtWebView worked.
     bool isAvailable() const override;
     // Creates the shared OpenGL context and imports QtWebView on the calling
-    // (GUI) thread, which loads the module and starts the web engine there. A page built later,
-    // even one compiled on the engine's loader thread, then finds both ready.
+    // (GUI) thread, which loads the module and starts the web engine there. A
+    // page built later, even one compiled on the engine's loader thread, then
+    // finds both ready. Where a piece is missing, nothing is loaded and the
+    // answer is false.
     bool prepare() override;
 
 private:
+    // What missingWebViewPiece() says, looked up once: packages do not come
+    // and go while the program runs.
+    const QString& missingPiece() const;
+
     QQmlEngine& engine_;
+    mutable std::optional<QString> missingPiece_;
     enum class State { Untried, Ready, Failed } state_ = State::Untried;
 };
 

@@ -20,6 +20,7 @@
 #include "host/host_web_view.h"
 #include "host/host_window_control.h"
 #include "host/scene_graph_backend.h"
+#include "host/web_engine_sandbox.h"
 
 #ifdef Q_OS_LINUX
 #include "host/font_config_preload.h"
@@ -52,6 +53,8 @@ int fail(const QString& message) {
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // Before any thread exists: it sets an environment variable.
+    numbrix::host::allowWebEngineWithoutSandboxForRoot();
 #ifdef Q_OS_LINUX
     // Overlaps the font configuration's load with the display connection.
     numbrix::host::FontConfigPreload fontConfig;

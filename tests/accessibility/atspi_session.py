@@ -38,9 +38,16 @@ import unittest
 class AtspiSession:
     _used_in_this_process = False
 
-    def __init__(self, quantora, extra_env=None):
+    def __init__(self, quantora, extra_env=None, on_bus=None, system_bus=False):
+        """`extra_env`: variables for the program; None takes one away.
+        on_bus(address) runs once the session bus is up, before the
+        program starts (to put a service of the test's own on it);
+        system_bus: the program takes that bus for its system bus too."""
         self.quantora = quantora
         self.extra_env = extra_env or {}
+        self.on_bus = on_bus
+        self.system_bus = system_bus
+        self.bus_address = None
         self.documents = tempfile.mkdtemp(prefix="numbrix-atspi-")
         self.processes = []
         self.app_process = None
@@ -102,6 +109,7 @@ class AtspiSession:
         if not address:
             raise RuntimeError("dbus-daemon did not start")
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.bus_address = address
         # The accessibility bus's socket lives in the runtime folder (else in
         # ~/.cache, named after the display): a private one keeps sessions
         # that run at once, or a bus left behind by another, apart.
@@ -113,6 +121,8 @@ class AtspiSession:
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(launcher)
         time.sleep(0.5)
+        if self.on_bus is not None:
+            self.on_bus(address)
 
     def _start_program(self):
         env = dict(os.environ)
@@ -123,7 +133,14 @@ class AtspiSession:
             # The drawn icons the program keeps stay with the session's files.
             "XDG_CACHE_HOME": os.path.join(self.documents, "cache"),
         })
-        env.update(self.extra_env)
+        if self.system_bus:
+            env["DBUS_SYSTEM_BUS_ADDRESS"] = self.bus_address
+        # A value of None takes the variable out of the program's environment.
+        for name, value in self.extra_env.items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.stderr_file = open(self.stderr_path, "w")
         self.app_process = subprocess.Popen([self.quantora], env=env, stdout=subprocess.DEVNULL,
                                             stderr=self.stderr_file)
@@ -251,14 +268,45 @@ class AtspiSession:
         return changes
 
     # -- the window ----------------------------------------------------------
-    def resize(self, width, height):
+    def _window_id(self):
+        return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                               str(self.app_process.pid)], capture_output=True, text=True,
+                              timeout=20, check=True).stdout.split()[0]
+
+    def window_box(self):
+        """The program's window on the screen: (x, y, width, height)."""
+        shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self._window_id()],
+                               capture_output=True, text=True, timeout=20, check=True).stdout
+        values = dict(line.split("=", 1) for line in shell.split())
+        return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def resize(self, width, height, settle=0.5):
         """Resizes the program's window, as a person drags its edge."""
-        windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                                  str(self.app_process.pid)], capture_output=True, text=True,
-                                 timeout=20, check=True).stdout.split()
-        subprocess.run(["xdotool", "windowsize", "--sync", windows[0], str(width), str(height)],
+        window = self._window_id()
+        subprocess.run(["xdotool", "windowsize", "--sync", window, str(width), str(height)],
                        timeout=20, check=True)
-        self.pump(0.5)
+        # Without a window manager the keys go to the window under the
+        # pointer, which a narrower window may no longer be; a desktop keeps
+        # the window being resized focused.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], timeout=20, check=True)
+        self.pump(settle)
+
+    # -- the pointer ---------------------------------------------------------
+    def click(self, x, y):
+        """A left click at screen point (x, y)."""
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
+                       timeout=20, check=True)
+
+    def drag(self, start, end, steps=10):
+        """Drags with the left button held from screen point `start` to `end`."""
+        (x0, y0), (x1, y1) = start, end
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x0), str(y0), "mousedown", "1"],
+                       timeout=20, check=True)
+        for step in range(1, steps + 1):
+            subprocess.run(["xdotool", "mousemove", str(x0 + (x1 - x0) * step // steps),
+                            str(y0 + (y1 - y0) * step // steps)], timeout=20, check=True)
+            time.sleep(0.02)
+        subprocess.run(["xdotool", "mouseup", "1"], timeout=20, check=True)
 
     # -- the keyboard ------------------------------------------------------
     def type_keys(self, *keys):
@@ -266,32 +314,57 @@ class AtspiSession:
         subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
 
     # -- what the screen shows ---------------------------------------------
+    def screen(self):
+        """What the screen shows now (xwd of the root window; the display
+        has no window manager, so screen and desktop coordinates agree)."""
+        return ScreenGrab(subprocess.run(["xwd", "-root", "-silent"], check=True,
+                                         capture_output=True).stdout)
+
     def screen_pixel(self, x, y):
-        """The colour at screen point (x, y) as "#rrggbb" (xwd of the root
-        window; the display has no window manager, so screen and desktop
-        coordinates agree)."""
-        dump = subprocess.run(["xwd", "-root", "-silent"], check=True,
-                              capture_output=True).stdout
-        header = struct.unpack(">25I", dump[:100])
-        header_size, width, height = header[0], header[4], header[5]
-        byte_order, bits_per_pixel, bytes_per_line = header[7], header[11], header[12]
-        colours = header[19]
-        step = bits_per_pixel // 8
-        if step not in (3, 4) or not (0 <= x < width and 0 <= y < height):
-            raise AssertionError(f"cannot read ({x}, {y}) of a {width}x{height}x{bits_per_pixel} dump")
-        at = header_size + colours * 12 + y * bytes_per_line + x * step
-        pixel = int.from_bytes(dump[at:at + step], "little" if byte_order == 0 else "big")
-        return "#%06x" % (pixel & 0xFFFFFF)
+        """The colour at screen point (x, y) as "#rrggbb"."""
+        return self.screen().pixel(x, y)
+
+    def box_of(self, node):
+        """Where a control lies on the screen: (x, y, width, height)."""
+        box = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
 
     def centre_of(self, node):
         """The screen point at the middle of a control."""
-        box = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
-        return box.x + box.width // 2, box.y + box.height // 2
+        x, y, width, height = self.box_of(node)
+        return x + width // 2, y + height // 2
 
     def program_maps(self):
         """The running program's memory map: the libraries it loaded so far."""
         with open(f"/proc/{self.app_process.pid}/maps", encoding="utf-8") as maps:
             return maps.read()
+
+
+class ScreenGrab:
+    """One xwd dump of the screen, read pixel by pixel."""
+
+    def __init__(self, dump):
+        header = struct.unpack(">25I", dump[:100])
+        self.width, self.height = header[4], header[5]
+        self._little = header[7] == 0
+        bits_per_pixel, self._line = header[11], header[12]
+        self._step = bits_per_pixel // 8
+        if self._step not in (3, 4):
+            raise AssertionError(f"cannot read a dump of {bits_per_pixel} bits per pixel")
+        self._start = header[0] + header[19] * 12
+        self._dump = dump
+
+    def rgb(self, x, y):
+        """The colour at (x, y) as (red, green, blue)."""
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            raise AssertionError(f"({x}, {y}) lies outside the {self.width}x{self.height} screen")
+        at = self._start + y * self._line + x * self._step
+        pixel = int.from_bytes(self._dump[at:at + self._step], "little" if self._little else "big")
+        return (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF
+
+    def pixel(self, x, y):
+        """The colour at (x, y) as "#rrggbb"."""
+        return "#%02x%02x%02x" % self.rgb(x, y)
 
 
 def quantora_from_arguments(usage):

@@ -4,7 +4,12 @@
 
 - The privacy policy with its address pointed at a local page: the web engine
   is not loaded until the page opens, the page is drawn in the web view, and
-  the back control returns to the settings.
+  the back control returns to the settings. Run as root (as these machines
+  run), with nothing in the environment about Chromium's sandbox: the program
+  starts the engine without it itself, instead of being ended by it.
+- A web engine whose page process cannot start, or ends under a shown page:
+  the page offers the browser, the program lives on, and the next opening
+  gets a new view.
 - The terms page at an address that does not load: the overlay goes.
 - The FAQ: items 3 and 7 opened one after the other are both open.
 
@@ -12,6 +17,7 @@ usage: settings_pages_test.py QUANTORA [Class.test_name]
 """
 import os
 import shutil
+import signal
 import sys
 import tempfile
 import unittest
@@ -23,6 +29,7 @@ from atspi_session import AtspiSession  # noqa: E402
 QUANTORA = os.environ.get("NUMBRIX_QUANTORA")
 WEB_ENGINE = "libQt6WebEngineCore"
 PAGE_COLOUR = "#3366cc"
+TERMS_COLOUR = "#33aa55"
 FAQ = [
     "How do I use the GST calculator?",
     "What units are included in the Number System converter?",
@@ -36,8 +43,35 @@ FAQ = [
 ]
 ANSWER_3 = ("Yes, your privacy is our priority. The app runs locally on your device and does "
             "not collect, store, or share any of your personal data or calculation history.")
+# What the tests must not inherit: they show what the program does itself.
+SANDBOX_SETTINGS = {"QTWEBENGINE_CHROMIUM_FLAGS": None, "QTWEBENGINE_DISABLE_SANDBOX": None}
 ANSWER_7 = ("Open the Menu module, select your desired category, and use the dropdown menus "
             "to choose the units you want to convert from and to.")
+
+
+def page_processes(program_pid):
+    """The web engine's page processes (renderers) among the program's
+    descendants."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat", encoding="utf-8") as stat:
+                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+                children.setdefault(parent, []).append(int(entry))
+            except (OSError, ValueError, IndexError):
+                continue
+    found, stack = [], [program_pid]
+    while stack:
+        for child in children.get(stack.pop(), []):
+            stack.append(child)
+            try:
+                with open(f"/proc/{child}/cmdline", "rb") as cmdline:
+                    if b"--type=renderer" in cmdline.read():
+                        found.append(child)
+            except OSError:
+                continue
+    return found
 
 
 class SettingsPages(unittest.TestCase):
@@ -47,10 +81,11 @@ class SettingsPages(unittest.TestCase):
         page = os.path.join(folder, "privacy.html")
         with open(page, "w", encoding="utf-8") as html:
             html.write(f'<html><body style="margin:0;background:{PAGE_COLOUR}"></body></html>')
-        env = {"NUMBRIX_PRIVACY_URL": "file://" + page}
-        if os.geteuid() == 0:
-            # Chromium refuses its sandbox as root (test machines only).
-            env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--no-sandbox"
+        terms = os.path.join(folder, "terms.html")
+        with open(terms, "w", encoding="utf-8") as html:
+            html.write(f'<html><body style="margin:0;background:{TERMS_COLOUR}"></body></html>')
+        env = dict(SANDBOX_SETTINGS, NUMBRIX_PRIVACY_URL="file://" + page,
+                   NUMBRIX_TERMS_URL="file://" + terms)
         with AtspiSession(QUANTORA, env) as session:
             session.find("push button", "seven")
             session.press("page tab", "Settings")
@@ -70,23 +105,88 @@ class SettingsPages(unittest.TestCase):
             session.wait_for(lambda: not session.all("panel", "Privacy Policy"),
                              "the page to close")
             session.find("push button", "Privacy Policy")
+            # Opened again: drawn again, in the web view kept from the first.
+            session.press("push button", "Privacy Policy")
+            legal = session.find("panel", "Privacy Policy")
+            session.wait_for(lambda: session.screen_pixel(x, y) == PAGE_COLOUR,
+                             "the local page drawn again", 30)
+            session.press("push button", "Back", legal)
+            # The terms, another page: the kept view loads it.
+            session.press("push button", "Terms and Conditions")
+            legal = session.find("panel", "Terms and Conditions")
+            session.wait_for(lambda: session.screen_pixel(x, y) == TERMS_COLOUR,
+                             "the terms drawn in the kept view", 30)
+            session.press("push button", "Back", legal)
+            session.find("push button", "Privacy Policy")
             self.assertEqual(session.close_program(), 0, session.stderr_text())
             self.assertNotIn("Windows WebView error", session.stderr_text())
+            self.assertNotIn("Running as root without --no-sandbox", session.stderr_text())
+
+    def test_page_process_that_ends_is_replaced_at_the_next_opening(self):
+        # The engine's page process ends under a shown page (a crash, the
+        # system ending it): the page offers the browser; opened again, the
+        # page gets a new view, which draws it.
+        folder = tempfile.mkdtemp(prefix="numbrix-legal-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        page = os.path.join(folder, "privacy.html")
+        with open(page, "w", encoding="utf-8") as html:
+            html.write(f'<html><body style="margin:0;background:{PAGE_COLOUR}"></body></html>')
+        env = dict(SANDBOX_SETTINGS, NUMBRIX_PRIVACY_URL="file://" + page)
+        with AtspiSession(QUANTORA, env) as session:
+            session.find("push button", "seven")
+            session.press("page tab", "Settings")
+            session.press("push button", "Privacy Policy")
+            legal = session.find("panel", "Privacy Policy")
+            x, y = session.centre_of(legal)
+            session.wait_for(lambda: session.screen_pixel(x, y) == PAGE_COLOUR,
+                             "the local page drawn", 60)
+            renderers = page_processes(session.app_process.pid)
+            self.assertTrue(renderers, "a page process of the program's")
+            for pid in renderers:
+                os.kill(pid, signal.SIGKILL)
+            session.find("push button", "Open in Browser", legal, 20)
+            session.press("push button", "Back", legal)
+            session.press("push button", "Privacy Policy")
+            legal = session.find("panel", "Privacy Policy")
+            session.wait_for(lambda: session.screen_pixel(x, y) == PAGE_COLOUR,
+                             "the page drawn in a new view", 60)
+            self.assertFalse(session.all("push button", "Open in Browser", legal))
+            self.assertEqual(session.close_program(), 0, session.stderr_text())
+
+    def test_page_process_that_cannot_start_offers_the_browser(self):
+        # The engine's helper runs, but ends at once: the page must not show
+        # an empty view or wait, and the program must live on.
+        env = dict(SANDBOX_SETTINGS, NUMBRIX_PRIVACY_URL="https://www.example.com/numbrix/privacy",
+                   QTWEBENGINEPROCESS_PATH="/bin/false")
+        with AtspiSession(QUANTORA, env) as session:
+            session.find("push button", "seven")
+            session.press("page tab", "Settings")
+            session.press("push button", "Privacy Policy")
+            legal = session.find("panel", "Privacy Policy")
+            session.find("label", "This page cannot be shown here.", legal, 30)
+            session.find("push button", "Open in Browser", legal)
+            self.assertFalse(session.all("progress bar", "Loading", legal))
+            session.press("push button", "Back", legal)
+            session.find("push button", "Privacy Policy")
+            self.assertEqual(session.close_program(), 0, session.stderr_text())
+            self.assertIn("Windows WebView error: the web engine's page process ended",
+                          session.stderr_text())
 
     def test_page_that_fails_to_load_ends_the_wait(self):
         # The web view shows its own error page; the overlay must not wait
         # for ever, and there is no error message of ours.
-        env = {"NUMBRIX_TERMS_URL": "file:///nonexistent/numbrix/terms.html"}
-        if os.geteuid() == 0:
-            env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--no-sandbox"
+        env = dict(SANDBOX_SETTINGS, NUMBRIX_TERMS_URL="file:///nonexistent/numbrix/terms.html")
         with AtspiSession(QUANTORA, env) as session:
             session.find("push button", "seven")
             session.press("page tab", "Settings")
             session.press("push button", "Terms and Conditions")
             legal = session.find("panel", "Terms and Conditions")
-            session.find("progress bar", "Loading", legal)
+            # The overlay may be gone before it can be seen (a missing file
+            # fails at once); the QML tests see it from the first frame.
             session.wait_for(lambda: not session.all("progress bar", "Loading", legal),
                              "the loading overlay to go", 60)
+            self.assertFalse(session.all("push button", "Open in Browser", legal),
+                             "the web view shows its own error page")
             self.assertFalse(session.all("heading", "", legal), "no empty heading")
             session.press("push button", "Back", legal)
             session.find("push button", "Terms and Conditions")

@@ -9,6 +9,9 @@
 # working directory) until its first frame. Then installs the tree with
 # `cmake --install` under a prefix with spaces, starts that too, and asks its
 # search provider through a session bus that finds it by its service file.
+# Last, installs the package without the packages it only recommends into a
+# root of its own (package_root.sh) and opens a legal page there over AT-SPI:
+# the page must offer the browser instead of the web view.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 source_dir="$(cd "$2" && pwd)"
@@ -37,10 +40,21 @@ echo "Depends: $depends"
 for lib in libqt6quick6 libqt6gui6 libc6; do
   grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib (shlibdeps)"
 done
-# ... plus every run-time package no tool can detect.
-while read -r pkg; do
-  grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends" || fail "Depends lacks $pkg"
-done < <(grep -E '^[a-z0-9]' "$source_dir/packaging/runtime-packages.txt")
+# ... plus every run-time package no tool can detect; those the program works
+# without are recommended only.
+recommends="$(field Recommends)"
+echo "Recommends: $recommends"
+runtime_packages="$(grep -E '^[a-z0-9]' "$source_dir/packaging/runtime-packages.txt")"
+while read -r pkg mark; do
+  if [ "$mark" = recommended ]; then
+    grep -Eq "(^|, )$pkg( |,|$)" <<<"$recommends" || fail "Recommends lacks $pkg"
+    grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends" && fail "Depends has $pkg, which is only recommended"
+  else
+    grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends" || fail "Depends lacks $pkg"
+  fi
+done <<<"$runtime_packages"
+# The web engine is never a dependency, directly or through a library.
+grep -Eq "webengine|webview" <<<"$depends" && fail "Depends names a web view package"
 
 # Each QML module the program imports (the web view's at run time) comes from
 # one of the run-time packages.
@@ -50,7 +64,7 @@ for module in $modules; do
   qmldir="$qml_root/${module//.//}/qmldir"
   if [ ! -f "$qmldir" ]; then fail "no qmldir for $module"; continue; fi
   owner="$(dpkg -S "$qmldir" 2>/dev/null | cut -d: -f1)"
-  grep -qx "$owner" "$source_dir/packaging/runtime-packages.txt" \
+  awk '{print $1}' <<<"$runtime_packages" | grep -qx "$owner" \
     || fail "QML module $module comes from $owner, which is not a run-time package"
 done
 
@@ -192,6 +206,21 @@ provider_pid="$(DBUS_SESSION_BUS_ADDRESS="$bus_address" gdbus call --session \
   || fail "the provider that answered is not the installed one"
 kill "$provider_pid" "$bus_pid" 2>/dev/null || true
 echo "search provider: $krunner_answer"
+
+# --- installed without the recommended packages -----------------------------
+# A root holding the package and only what it depends on; the legal page there
+# says that it cannot be shown and offers the browser.
+bare_root="$work/bare-root"
+bash "$source_dir/tests/packaging/package_root.sh" "$deb" "$bare_root" \
+  || fail "cannot make a root with the package's dependencies"
+for piece in "$qml_root/QtWebView/qmldir" "$qml_root/QtWebEngine/qmldir" \
+             "$(qtpaths6 --query QT_INSTALL_LIBS)/libQt6WebEngineCore.so.6"; do
+  [ -e "$bare_root$piece" ] && fail "$piece came with the package's dependencies"
+done
+PYTHONWARNINGS=ignore /usr/bin/python3 "$source_dir/tests/accessibility/legal_fallback_test.py" \
+  --chroot "$bare_root" >"$work/fallback.log" 2>&1 \
+  || { cat "$work/fallback.log" >&2; fail "the legal page without the web view packages"; }
+echo "legal page without the web view packages: offers the browser"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed" >&2

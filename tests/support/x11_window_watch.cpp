@@ -198,4 +198,81 @@ bool X11WindowWatch::waitUntilQuiet(int quietMs, int timeoutMs) {
     return false;
 }
 
+void X11WindowWatch::movePointer(int x, int y) {
+    if (window_ == 0) {
+        return;
+    }
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), x, y, &rootX, &rootY,
+                          &child);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), rootX, rootY, CurrentTime);
+    XFlush(display_);
+}
+
+void X11WindowWatch::click() {
+    XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+    XFlush(display_);
+}
+
+long X11WindowWatch::pixel(int x, int y) {
+    if (window_ == 0) {
+        return -1;
+    }
+    XImage* image = XGetImage(display_, window_, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return -1;
+    }
+    const unsigned long value = XGetPixel(image, 0, 0);
+    // Xvfb's 24-bit TrueColor visual: the channels as the masks place them.
+    auto channel = [&](unsigned long mask) {
+        if (mask == 0) {
+            return 0L;
+        }
+        unsigned long shifted = value & mask;
+        while ((mask & 1UL) == 0) {
+            mask >>= 1;
+            shifted >>= 1;
+        }
+        return static_cast<long>(shifted * 255 / mask);
+    };
+    const long rgb = (channel(image->red_mask) << 16) | (channel(image->green_mask) << 8) |
+                     channel(image->blue_mask);
+    XDestroyImage(image);
+    return rgb;
+}
+
+void X11WindowWatch::forgetChanges() {
+    if (window_ == 0) {
+        return;
+    }
+    XSync(display_, False);
+    XEvent event{};
+    while (XPending(display_) > 0) {
+        XNextEvent(display_, &event);
+    }
+    XDamageSubtract(display_, damage_, 0, 0);
+}
+
+qint64 X11WindowWatch::waitForPixel(const QElapsedTimer& clock, int x, int y,
+                                    const std::function<bool(long rgb)>& matches, int timeoutMs) {
+    if (window_ == 0) {
+        return -1;
+    }
+    QDeadlineTimer deadline(timeoutMs);
+    XEvent event{};
+    while (nextEvent(static_cast<int>(qMax<qint64>(0, deadline.remainingTime())), &event)) {
+        if (event.type == damageEventBase_ + XDamageNotify) {
+            const qint64 at = clock.nsecsElapsed();
+            XDamageSubtract(display_, damage_, 0, 0);
+            if (matches(pixel(x, y))) {
+                return at;
+            }
+        }
+    }
+    return -1;
+}
+
 }  // namespace numbrix::test

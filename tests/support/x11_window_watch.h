@@ -46,6 +46,20 @@ public:
     // Waits until the window has not changed for `quietMs`; false on timeout.
     bool waitUntilQuiet(int quietMs, int timeoutMs);
 
+    // Moves the pointer to (x, y) of the watched window, as a mouse does.
+    void movePointer(int x, int y);
+    // Presses and releases the left button where the pointer is.
+    void click();
+    // The window's colour at (x, y) as 0xRRGGBB; -1 when it cannot be read.
+    long pixel(int x, int y);
+    // Forgets the changes reported so far.
+    void forgetChanges();
+    // Waits, change after change of the window, until its colour at (x, y)
+    // satisfies `matches`: the nanoseconds from `clock`'s start to the change
+    // that made it so, or -1 when that did not happen within `timeoutMs`.
+    qint64 waitForPixel(const QElapsedTimer& clock, int x, int y,
+                        const std::function<bool(long rgb)>& matches, int timeoutMs);
+
 private:
     bool nextEvent(int timeoutMs, void* event);
     enum class Look { Quick, WholeWindow };

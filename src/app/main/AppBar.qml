@@ -3,15 +3,19 @@ import QtQuick
 import QtQuick.Controls
 import Numbrix
 
-// The title bar of a page pushed above the shell: flat (no shadow), the back
-// control at the start when there is a page below, the title beside it in
-// Poppins 24 bold.
+// The title bar of the shell's settings screen and of every page pushed
+// above the shell: flat (no shadow) on the app's background, the back
+// control at the start when there is a page below, the title centred in
+// Poppins 24 bold, kept clear of the back control on both sides so it stays
+// centred on the bar.
 Item {
     id: bar
 
     property string title
     property bool showBack: AppNavigation.stack !== null && AppNavigation.stack.depth > 1
-    property color color: Theme.pageBackground
+    property color color: Theme.background
+    // Room kept free at either end for the title: the back control's.
+    readonly property real titleInset: showBack ? back.x + back.width + 12 : 16
 
     implicitHeight: 64
 
@@ -30,9 +34,10 @@ Item {
 
     Text {
         objectName: "appBarTitle"
-        x: bar.showBack ? back.x + back.width + 12 : 16
-        width: Math.max(0, parent.width - x - 16)
+        x: bar.titleInset
+        width: Math.max(0, parent.width - 2 * bar.titleInset)
         anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: bar.title
         color: Theme.textColor

@@ -21,6 +21,13 @@ FocusScope {
     // The offline notice (a Snackbar, built by file name, so not typed
     // here), null until first shown.
     property var snackbar: null
+    // Where the notice lies: the band the screen on top keeps free of
+    // controls, the shell's or the open page's.
+    readonly property rect noticeArea: {
+        const stack = AppNavigation.stack
+        const page = stack && stack.depth > 1 ? stack.currentItem : null
+        return page && page.noticeArea !== undefined ? page.noticeArea : shell.noticeArea
+    }
 
     anchors.fill: parent
 
@@ -54,6 +61,7 @@ FocusScope {
                 console.warn("cannot build the notice", component.errorString())
                 return
             }
+            snackbar.area = Qt.binding(() => app.noticeArea)
         }
         snackbar.show(title, message)
     }

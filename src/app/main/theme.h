@@ -88,11 +88,14 @@ public:
     QColor tabBarShadow() const { return QColor::fromRgba(0x17000000); }
     QColor tabBarBorder() const { return QColor::fromRgba(0x0F000000); }
 
-    // The offline notice's background.
-    QColor snackbarBackground() const { return QColor::fromRgba(0x599E9E9E); }
+    // The notices' card: grey 0xFF9E9E9E at 35 % on the app's background,
+    // given opaque, so that whatever lies under a notice never shows
+    // through its text.
+    QColor snackbarBackground() const { return QColor::fromRgba(0xFFD7D8D9); }
 
-    // Tool pages and their screen kit: keypads, converter rows, sheets, tiles.
-    // The calculators' history lines are secondary text too.
+    // White: the linear converters' bodies, the finance menu, and the screen
+    // kit's cards (converter rows, sheets, dialogs, tiles). The calculators'
+    // history lines are secondary text too.
     QColor pageBackground() const { return QColor::fromRgba(0xFFFFFFFF); }
     QColor secondaryText() const { return QColor::fromRgba(0xFF9E9E9E); }
 

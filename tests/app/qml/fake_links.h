@@ -62,6 +62,7 @@ public:
     Q_INVOKABLE void reportCompleted(int index) {
         view(index).report(WebLoadingState::NavigationCompleted);
     }
+    Q_INVOKABLE void endPageProcess(int index) { view(index).endPageProcess(); }
     Q_INVOKABLE QString requestedUrl(int index) { return view(index).requestedUrl.toString(); }
     Q_INVOKABLE bool released(int index) { return view(index).released; }
 

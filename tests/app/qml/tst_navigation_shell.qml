@@ -190,7 +190,7 @@ Item {
                 const shell = makeShell(width)
                 controller.changeCalculator("scientific")
                 const screen = width >= 650 ? findChild(shell, "wideContent").item
-                                            : findChild(shell, "pager").itemAtIndex(0).item
+                                            : findChild(findChild(shell, "pager"), "page0").item
                 compare(screen.name, "Scientific Calculator")
                 compare(selectedLabels(shell), ["Calculator"])
                 controller.changeCalculator("standard")

@@ -314,18 +314,20 @@ Item {
             compare(fakeLauncher.opened, ["mailto:support@example.com", "mailto:support@example.com"])
         }
 
-        // What a legal page draws: the web view or the waiting text, and
-        // whether the overlay covers it.
+        // What a legal page draws: the web view, the waiting text or the
+        // offer of the browser, and whether the overlay covers it.
         function drawn(page) {
             return JSON.stringify({
                 webView: findChild(page, "webViewArea").visible,
                 waitingText: findChild(page, "initializingText").visible,
-                overlay: findChild(page, "loadingOverlay").visible
+                overlay: findChild(page, "loadingOverlay").visible,
+                browserOffered: findChild(page, "legalPageFallback").visible
             })
         }
 
-        function shows(webView, waitingText, overlay) {
-            return JSON.stringify({ webView: webView, waitingText: waitingText, overlay: overlay })
+        function shows(webView, waitingText, overlay, browserOffered) {
+            return JSON.stringify({ webView: webView, waitingText: waitingText, overlay: overlay,
+                                    browserOffered: browserOffered === true })
         }
 
         function test_legalPageFollowsItsWebView() {
@@ -334,9 +336,10 @@ Item {
             mouseClick(entry)
             const page = frame.pages.currentItem
             verify(findChild(page, "loadingOverlay").visible, "the overlay from the first frame")
-            compare(fakeWebView.count, before, "the web view waits until the page has slid in")
+            verify(frame.pages.busy, "still sliding in")
+            compare(fakeWebView.count, before + 1, "the web view is asked for as the page opens")
             tryCompare(frame.pages, "busy", false)
-            tryCompare(fakeWebView, "count", before + 1)
+            compare(fakeWebView.count, before + 1)
             compare(findChild(page, "initializingText").text, "Initializing WebView...")
 
             compare(drawn(page), shows(false, true, true))
@@ -357,9 +360,9 @@ Item {
         function test_legalPageFailures_data() {
             return [
                 { tag: "before initialisation", initError: "no runtime", loadError: "",
-                  drawn: [false, true, false] },
+                  drawn: [false, false, false, true] },
                 { tag: "load refused", initError: "", loadError: "refused",
-                  drawn: [true, false, false] }
+                  drawn: [true, false, false, false] }
             ]
         }
 
@@ -374,6 +377,72 @@ Item {
             }
             compare(drawn(page), shows(...data.drawn))
             goBack(page)
+        }
+
+        // Where the window cannot show the page (no web engine here, or its
+        // page process ended), the page says so, shows the address and opens
+        // it in the browser: by mouse, by keyboard (the button has the focus)
+        // and by a screen reader's press; a launch that fails says so.
+        function test_legalPageOffersTheBrowser_data() {
+            return [
+                { tag: "no web engine, wide", width: 980, processEnds: false },
+                { tag: "page process ended, wide", width: 980, processEnds: true },
+                { tag: "no web engine, narrow", width: 560, processEnds: false }
+            ]
+        }
+
+        function test_legalPageOffersTheBrowser(data) {
+            setWidth(data.width)
+            const index = fakeWebView.count
+            const page = openEntry("Privacy Policy", data.width < 600 ? openSettingsInDrawer() : null)
+            compare(fakeWebView.count, index + 1)
+            if (data.processEnds) {
+                fakeWebView.answerInitialize(index, "")
+                fakeWebView.answerLoad(index, "")
+                fakeWebView.reportCompleted(index)
+                compare(drawn(page), shows(true, false, false, false))
+                fakeWebView.endPageProcess(index)
+            } else {
+                fakeWebView.answerInitialize(index, "web pages cannot be shown in the window here")
+            }
+            compare(drawn(page), shows(false, false, false, true))
+            waitForRendering(page)
+            const address = "https://www.example.com/numbrix/privacy"
+            const fallback = findChild(page, "legalPageFallback")
+            compare(shownTexts(fallback), ["This page cannot be shown here.",
+                                           "You can read it in your web browser.",
+                                           address, "Open in Browser"])
+            for (const name of ["fallbackMessage", "fallbackHint", "fallbackAddress"]) {
+                const text = findChild(fallback, name)
+                verify(text.contentWidth <= text.width + 1, name + " fits its line")
+                verify(text.mapToItem(page, 0, 0).x >= 0, name + " inside the page")
+            }
+            const button = findChild(fallback, "openInBrowserButton")
+            compare(button.Accessible.name, "Open in Browser")
+            // From the drawer, once it has closed.
+            tryVerify(() => button.activeFocus, 3000, "the keys go to the button")
+
+            mouseClick(button)
+            keyClick(Qt.Key_Return)
+            button.Accessible.pressAction()
+            compare(fakeLauncher.opened, [address, address, address])
+            verify(!findChild(fallback, "fallbackLaunchFailed").visible)
+
+            fakeLauncher.opens = false
+            keyClick(Qt.Key_Space)
+            compare(fakeLauncher.opened.length, 4)
+            const failed = findChild(fallback, "fallbackLaunchFailed")
+            verify(failed.visible)
+            compare(failed.text, "No web browser could be opened. Copy the address above instead.")
+            goBack(page)
+        }
+
+        function openSettingsInDrawer() {
+            waitForRendering(frame)
+            const drawer = findChild(frame, "settingsDrawer")
+            drawer.open()
+            tryCompare(drawer, "position", 1)
+            return findChild(drawer.contentItem, "settingsView")
         }
 
         function test_legalPageClosedWhileStartingStartsAfreshWhenReopened() {

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/view/settings/web_view_controller.h"
@@ -22,6 +23,10 @@ struct FakeWebView {
     QUrl requestedUrl;
     WebViewController::Answer loadAccepted;
     WebViewController::LoadingListener listener;
+    WebViewController::Answer failed;
+    // A state the view reports the moment it is subscribed to (a kept view
+    // that shows the page already).
+    std::optional<WebLoadingState> reportOnSubscribe;
 
     void answerInitialize(const QString& error = {}) {
         initialized = error.isEmpty();
@@ -37,6 +42,11 @@ struct FakeWebView {
     void report(WebLoadingState state) {
         if (listener) {
             listener(state);
+        }
+    }
+    void endPageProcess(const QString& error = QStringLiteral("page process ended")) {
+        if (failed) {
+            failed(error);
         }
     }
 };
@@ -64,7 +74,13 @@ private:
             view_->requestedUrl = url;
             view_->loadAccepted = std::move(accepted);
         }
-        void subscribe(LoadingListener listener) override { view_->listener = std::move(listener); }
+        void subscribe(LoadingListener listener) override {
+            view_->listener = std::move(listener);
+            if (view_->reportOnSubscribe) {
+                view_->listener(*view_->reportOnSubscribe);
+            }
+        }
+        void watchFailure(Answer failed) override { view_->failed = std::move(failed); }
 
     private:
         std::shared_ptr<FakeWebView> view_;

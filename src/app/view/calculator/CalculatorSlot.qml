@@ -12,6 +12,9 @@ Item {
     readonly property string kind: navigation.calculatorKind
     property Item shown: null
     readonly property string name: kind === "scientific" ? "Scientific Calculator" : "Calculator"
+    // Room kept free at the top (the narrow layout's floating tab bar): the
+    // display starts below it, so its lines never scroll under the bar.
+    property real topInset: 0
 
     Accessible.role: Accessible.Pane
     Accessible.name: name
@@ -22,17 +25,24 @@ Item {
             return
         if (shown !== next)
             giveBack(shown)
-        next.parent = slot
-        next.anchors.fill = slot
+        next.parent = area
+        next.anchors.fill = area
         next.visible = true
         shown = next
     }
 
     function giveBack(screen: Item) {
-        if (!screen || screen.parent !== slot)
+        if (!screen || screen.parent !== area)
             return
         screen.anchors.fill = undefined
-        CalculatorScreens.release(screen, slot)
+        CalculatorScreens.release(screen, area)
+    }
+
+    Item {
+        id: area
+        y: slot.topInset
+        width: slot.width
+        height: Math.max(0, slot.height - slot.topInset)
     }
 
     onKindChanged: show()

@@ -12,6 +12,7 @@
 #include "app/view/calculator/calculator_key_table.h"
 #include "app/view/calculator/scientific_controllers.h"
 #include "app/view/navbar/nav_bar_controller.h"
+#include "app/view/navbar/shell_overlays.h"
 #include "app/view/utils/logical_key.h"
 
 namespace numbrix {
@@ -22,28 +23,6 @@ constexpr int kCalculatorTab = 0;
 
 std::optional<QString> labelOf(const QKeyEvent& event) {
     return mapKeyEvent(event, calculatorKeyLabel);
-}
-
-// A dialog, bottom sheet or drawer is open when the window's overlay shows a
-// dimmer (modal popups) or a popup holding the keyboard focus. A passing
-// notice (non-modal, without focus) leaves the keyboard to the calculator.
-bool popupOpen(const QQuickWindow& window) {
-    const QQuickItem* content = window.contentItem();
-    if (content == nullptr) {
-        return false;
-    }
-    for (const QQuickItem* child : content->childItems()) {
-        if (!child->inherits("QQuickOverlay")) {
-            continue;
-        }
-        for (const QQuickItem* shown : child->childItems()) {
-            if (shown->isVisible() &&
-                (!shown->inherits("QQuickPopupItem") || shown->hasActiveFocus())) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 bool editableTextFocused(const QQuickWindow& window) {
@@ -125,7 +104,7 @@ bool CalculatorKeyHandler::shellAcceptsKeys() const {
     if (window == nullptr || !window->isVisible() || !focusNode_->isVisible()) {
         return false;
     }
-    if (ControllerRegistry::instance().pageDepth() > 0 || popupOpen(*window)) {
+    if (openOverShell(*window)) {
         return false;
     }
     return !editableTextFocused(*window);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/calculator/key_button.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -9,12 +10,14 @@
 #include <cmath>
 
 #include "app/view/calculator/disc.h"
+#include "app/view/calculator/key_button_accessible.h"
 
 namespace numbrix {
 
 KeyButton::KeyButton(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton);
+    installKeyButtonAccessible();
 }
 
 void KeyButton::setCircleColor(const QColor& color) {
@@ -102,6 +105,13 @@ void KeyButton::mouseUngrabEvent() {
 
 void KeyButton::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
+    if (change == ItemEnabledHasChanged && QAccessible::isActive()) {
+        // A screen reader hears the key become usable or not.
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     if ((change == ItemVisibleHasChanged && !value.boolValue) ||
         (change == ItemEnabledHasChanged && !value.boolValue)) {
         setPressed(false);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Numbrix
 
 // The currency converter: three rows (currency button, sign and amount, the
@@ -15,15 +16,15 @@ ToolPage {
     readonly property alias listener: listener
     readonly property alias selectionError: selectionError
 
-    // The picker for `row`, starting from an empty search and the whole list.
-    function openCurrencySheet(row) {
+    // The picker for `row` (whose currency is `code`), starting from an empty
+    // search and the whole list.
+    function openCurrencySheet(row, code) {
         controller.filter("")
-        picker.openFor(row)
+        picker.openFor(row, code)
     }
 
     objectName: "currencyConverterScreen"
     title: "Currency"
-    background: Theme.background
 
     CalculatorKeyboardListener {
         id: listener
@@ -48,10 +49,16 @@ ToolPage {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 interactive: contentHeight > height
+                // When the rows do not fit (a low window), a scroll bar
+                // beside them and a fade at the cut edge say there is more.
+                ScrollBar.vertical: ThinScrollBar {
+                    objectName: "rowsScrollBar"
+                    shown: rowsRegion.interactive
+                }
 
                 Column {
                     id: rows
-                    width: parent.width
+                    width: parent.width - (rowsRegion.interactive ? 14 : 0)
                     spacing: 14
 
                     Repeater {
@@ -74,7 +81,7 @@ ToolPage {
                             name: model.name
                             active: screen.controller.activeRow === index
                             onActivated: screen.controller.setActiveRow(index)
-                            onUnitButtonClicked: screen.openCurrencySheet(index)
+                            onUnitButtonClicked: screen.openCurrencySheet(index, model.code)
                         }
                     }
 
@@ -89,6 +96,29 @@ ToolPage {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
+                }
+            }
+
+            // Fades the rows out towards an edge with more rows beyond it.
+            Rectangle {
+                objectName: "rowsFadeBottom"
+                visible: rowsRegion.contentY + rowsRegion.height < rowsRegion.contentHeight - 1
+                y: rowsRegion.height - height
+                width: rowsRegion.width - 14
+                height: 28
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 1; color: screen.background }
+                }
+            }
+            Rectangle {
+                objectName: "rowsFadeTop"
+                visible: rowsRegion.contentY > 1
+                width: rowsRegion.width - 14
+                height: 28
+                gradient: Gradient {
+                    GradientStop { position: 0; color: screen.background }
+                    GradientStop { position: 1; color: "transparent" }
                 }
             }
 
@@ -132,5 +162,7 @@ ToolPage {
     Snackbar {
         id: selectionError
         objectName: "selectionError"
+        parent: screen
+        area: screen.noticeArea
     }
 }

@@ -21,9 +21,23 @@ BottomSheet {
     // A choice the controller refused: the currency is another row's.
     signal refused()
 
-    function openFor(forRow) {
+    // The row's currency (its code), shown in view when the list opens.
+    property string rowCode
+
+    function openFor(forRow, code) {
         row = forRow
+        rowCode = code || ""
         open()
+    }
+
+    // The row's currency in the (complete) list, or -1.
+    function chosenIndex(): int {
+        const list = controller ? controller.pickerList : null
+        for (let i = 0; list && i < list.count; ++i) {
+            if (list.get(i).code === rowCode)
+                return i
+        }
+        return -1
     }
 
     function choose(code) {
@@ -101,6 +115,22 @@ BottomSheet {
             model: picker.controller ? picker.controller.pickerList : null
             ScrollBar.vertical: ScrollBar {}
 
+            // Built as the sheet opens, on the whole list: it starts with the
+            // row's currency in view, as near the middle as the list allows;
+            // a search then narrows the list from its top.
+            property bool placed: false
+            function showChosen() {
+                if (placed || height <= 0 || count === 0)
+                    return
+                placed = true
+                const index = picker.chosenIndex()
+                if (index >= 0)
+                    positionViewAtIndex(index, ListView.Center)
+            }
+            onHeightChanged: showChosen()
+            onCountChanged: showChosen()
+            Component.onCompleted: showChosen()
+
             delegate: AbstractButton {
                 id: entry
                 required property string code
@@ -163,6 +193,21 @@ BottomSheet {
                     font.weight: Font.Medium
                 }
             }
+        }
+
+        // A search that matches nothing says so where the list would be.
+        Text {
+            objectName: "noCurrencyFound"
+            visible: list.count === 0
+            anchors.top: list.top
+            anchors.topMargin: 24
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "No currency found"
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

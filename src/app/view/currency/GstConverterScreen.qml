@@ -15,7 +15,6 @@ ToolPage {
 
     objectName: "gstConverterScreen"
     title: "GST"
-    background: Theme.background
 
     CalculatorKeyboardListener {
         id: listener

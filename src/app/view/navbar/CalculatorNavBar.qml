@@ -10,9 +10,26 @@ FocusScope {
     id: shell
 
     readonly property NavBarController controller: Controllers.get("NavBarController")
+    // Where a passing notice may lie without covering a control: the band
+    // the layout keeps free (under the floating tab bar, beside the rail).
+    readonly property rect noticeArea: shownLayout ? shownLayout.noticeArea
+                                                   : Qt.rect(12, 12, width - 24, 0)
+    // The layout in use (loaded by file name, so not typed here), or null.
+    readonly property var shownLayout: layout.item
 
     // Typing drives the calculator the calculator tab shows.
     CalculatorKeyHandler { focusNode: shell }
+    // Whatever closes over the shell (drawer, page, menu), the keys come back.
+    ShellFocusKeeper {
+        id: focusKeeper
+        focusNode: shell
+    }
+    Connections {
+        target: PageTracker
+        function onDepthChanged() {
+            focusKeeper.lookLater()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent

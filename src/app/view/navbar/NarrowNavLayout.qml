@@ -10,65 +10,124 @@ Item {
 
     readonly property NavBarController controller:
         Controllers.get("NavBarController")
+    // A notice lies under the floating tab bar, as wide as the bar.
+    readonly property rect noticeArea: Qt.rect(tabBar.x, tabBar.y + tabBar.height + 8,
+                                               tabBar.width, 0)
 
-    ListView {
+    // The four pages side by side, page i at i widths: their places follow
+    // from the width alone, so the selected page is exactly in view after
+    // any resize. (A list view keeps its first visible page where it was
+    // when the pages change width, and lays the others out from there, which
+    // left the pager between two pages.)
+    Flickable {
         id: pager
         objectName: "pager"
         anchors.fill: parent
-        orientation: ListView.Horizontal
-        snapMode: ListView.SnapOneItem
+        flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
-        // Keep every page alive while swiping, as the pages hold screens.
-        cacheBuffer: Math.max(0, width * NavTabs.count)
         clip: true
-        model: NavTabs.count
+        contentWidth: width * NavTabs.count
+        contentHeight: height
 
-        delegate: TabScreen {
-            required property int index
-            objectName: "page" + index
-            width: pager.width
-            height: pager.height
-            tab: index
-            topInset: tabBar.y + tabBar.height
-            // Built when the page first comes into view, not with the shell.
-            // (Pages lie side by side, one pager width each; their own x is
-            // not set yet while they are being created.)
-            wanted: pager.width > 0 && index * pager.width < pager.contentX + pager.width
-                    && (index + 1) * pager.width > pager.contentX
+        // The page a swipe started on.
+        property int swipeFrom: 0
+
+        Repeater {
+            model: NavTabs.count
+            delegate: TabScreen {
+                required property int index
+                objectName: "page" + index
+                x: index * pager.width
+                width: pager.width
+                height: pager.height
+                tab: index
+                topInset: tabBar.y + tabBar.height
+                // Built when the page first comes into view, not with the
+                // shell.
+                wanted: pager.width > 0 && index * pager.width < pager.contentX + pager.width
+                        && (index + 1) * pager.width > pager.contentX
+            }
         }
 
-        onMovementEnded: {
-            if (width > 0)
-                narrow.controller.onPageChanged(Math.round(contentX / width))
+        onDraggingChanged: {
+            if (dragging) {
+                narrow.stopSliding()
+                swipeFrom = narrow.controller.selectedIndex
+            } else {
+                narrow.settleSwipe()
+            }
         }
         onWidthChanged: narrow.showSelectedPage()
-        // The list lays its pages out after it first gets a width and puts
-        // itself back on page 0 then; go back to the selected page.
-        onContentWidthChanged: {
-            if (!moving && !pageAnimation.running)
-                narrow.showSelectedPage()
-        }
+        onContentWidthChanged: narrow.showSelectedPage()
     }
 
+    // Slides the pager to a page: after a tap on a tab, and to finish a swipe.
     NumberAnimation {
         id: pageAnimation
         target: pager
         property: "contentX"
         duration: Theme.pageAnimationDuration
         easing.type: Easing.InOutQuad
+        onFinished: narrow.finishSwipe()
     }
 
-    function showSelectedPage() {
+    // The page a released swipe is sliding to; -1 when none.
+    property int swipeTarget: -1
+
+    // A swipe ends on the next page once it went a quarter of the way or was
+    // flung that way, otherwise back where it started; never further than
+    // one page.
+    function settleSwipe() {
+        const width = pager.width
+        if (width <= 0)
+            return
+        const moved = pager.contentX - pager.swipeFrom * width
+        const speed = pager.horizontalVelocity
+        let target = pager.swipeFrom
+        if (moved > width / 4 || (moved > 20 && speed > 600))
+            target = pager.swipeFrom + 1
+        else if (moved < -width / 4 || (moved < -20 && speed < -600))
+            target = pager.swipeFrom - 1
+        target = Math.max(0, Math.min(NavTabs.count - 1, target))
+        pager.cancelFlick()
+        swipeTarget = target
+        slideTo(target)
+    }
+
+    // The selected tab follows a swipe once the page has arrived, as the
+    // paged view reports it.
+    function finishSwipe() {
+        const target = swipeTarget
+        swipeTarget = -1
+        if (target >= 0)
+            narrow.controller.onPageChanged(target)
+    }
+
+    function slideTo(index) {
         pageAnimation.stop()
+        pageAnimation.to = index * pager.width
+        pageAnimation.start()
+    }
+
+    // A slide under way ends at once, a swipe on the page it was going to.
+    function stopSliding() {
+        pageAnimation.stop()
+        finishSwipe()
+    }
+
+    // The selected page, exactly in view (not while a finger holds the pages).
+    function showSelectedPage() {
+        if (pager.dragging)
+            return
+        stopSliding()
         pager.contentX = narrow.controller.selectedIndex * pager.width
     }
 
     Connections {
         target: narrow.controller
         function onPageAnimationRequested(index) {
-            pageAnimation.stop()
-            pageAnimation.to = index * pager.width
-            pageAnimation.start()
+            narrow.finishSwipe()
+            narrow.slideTo(index)
         }
     }
 

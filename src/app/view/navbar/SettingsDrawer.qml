@@ -27,13 +27,20 @@ Item {
             wanted: settingsDrawer.position > 0
         }
 
-        // A page opened from the drawer shows above the shell, not under it.
+        // A page opened from the drawer shows above the shell, not under it,
+        // and has the keys once the drawer is gone (a closing drawer gives
+        // them back to what had them before it opened).
         Connections {
             target: AppNavigation.stack
             function onDepthChanged() {
                 if (AppNavigation.stack.depth > 1)
                     settingsDrawer.close()
             }
+        }
+        onClosed: {
+            const stack = AppNavigation.stack
+            if (stack && stack.depth > 1 && stack.currentItem)
+                stack.currentItem.forceActiveFocus()
         }
     }
 }

@@ -9,6 +9,8 @@ Item {
 
     readonly property NavBarController controller:
         Controllers.get("NavBarController")
+    // A notice lies at the top of the content, clear of the rail.
+    readonly property rect noticeArea: Qt.rect(content.x + 12, 12, content.width - 24, 0)
 
     NavigationRailPanel {
         id: rail

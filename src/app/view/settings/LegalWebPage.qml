@@ -7,7 +7,9 @@ import Numbrix
 // A legal page: `address` shown in a web view under a title bar without a
 // title. "Initializing WebView..." until the web view is there; while a
 // page is loading, an opaque overlay with a small progress indicator covers
-// the body. The web engine starts once the page has slid in.
+// the body. Where no web page can be shown in the window, the page says so
+// and offers the browser instead. The web view is asked for as the page
+// starts to slide in.
 ToolPage {
     id: page
 
@@ -34,7 +36,7 @@ ToolPage {
     Text {
         objectName: "initializingText"
         anchors.centerIn: parent
-        visible: !session.initialized
+        visible: !session.initialized && !session.offersBrowser
         text: "Initializing WebView..."
         color: Theme.textColor
         font.family: Theme.fontFamily
@@ -48,6 +50,19 @@ ToolPage {
         objectName: "webViewArea"
         anchors.fill: parent
         visible: session.initialized
+    }
+
+    LegalPageFallback {
+        anchors.fill: parent
+        visible: session.offersBrowser
+        focus: true
+        address: page.address
+        // Keys reach the button once it is there, also when the page had the
+        // focus before.
+        onVisibleChanged: {
+            if (visible && page.activeFocus)
+                forceActiveFocus()
+        }
     }
 
     Rectangle {
@@ -69,6 +84,6 @@ ToolPage {
         }
     }
 
-    StackView.onActivated: session.start()
+    StackView.onActivating: session.start()
     StackView.onDeactivating: session.close()
 }

@@ -15,11 +15,13 @@ Item {
 
     // Each entry's page is named by its file, not as a type, so that the
     // shell's start-up does not compile the pages; a page compiles when it
-    // first opens.
+    // first opens. The pages that show a web page (`web`) start the web
+    // engine as the pointer reaches their entry or presses it.
     readonly property var entries: [
-        { title: "Privacy Policy", icon: "outlined/privacy_tip", page: "PrivacyPolicyWindowsView" },
+        { title: "Privacy Policy", icon: "outlined/privacy_tip", page: "PrivacyPolicyWindowsView",
+          web: true },
         { title: "Terms and Conditions", icon: "outlined/description",
-          page: "TermsConditionWindowsView" },
+          page: "TermsConditionWindowsView", web: true },
         { title: "FAQ", icon: "outlined/quiz", page: "FAQView" },
         { title: "Support", icon: "outlined/support_agent", page: "SupportView" },
         { title: "About Us", icon: "outlined/info", page: "AboutUsView" }
@@ -40,7 +42,6 @@ Item {
         width: parent.width
         title: "Settings"
         showBack: false
-        color: Theme.background
     }
 
     Flickable {
@@ -110,11 +111,21 @@ Item {
                                 }
 
                                 SettingsEntry {
+                                    id: entry
+                                    readonly property bool opensWebPage: entryDelegate.modelData.web === true
                                     objectName: "entry:" + entryDelegate.modelData.title
                                     width: parent.width
                                     text: entryDelegate.modelData.title
                                     iconSource: "qrc:/assets/icons/material/" + entryDelegate.modelData.icon + ".svg"
                                     onClicked: settings.open(entryDelegate.index)
+                                    onHoveredChanged: {
+                                        if (hovered && opensWebPage)
+                                            KeptWebView.warmUp(entry)
+                                    }
+                                    onPressed: {
+                                        if (opensWebPage)
+                                            KeptWebView.warmUp(entry)
+                                    }
                                 }
                             }
                         }

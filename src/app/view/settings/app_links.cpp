@@ -27,6 +27,10 @@ bool AppLinks::openWebsite() const {
     return openWebPage(hostServices().urlLauncher, website());
 }
 
+bool AppLinks::openInBrowser(const QString& address) const {
+    return openPageInBrowser(hostServices().urlLauncher, address);
+}
+
 bool AppLinks::writeToSupport() const {
     return writeEmail(hostServices().urlLauncher, supportEmail());
 }

@@ -29,6 +29,8 @@ public:
     // Through the host's URL launcher; false when nothing was opened.
     Q_INVOKABLE bool openWebsite() const;
     Q_INVOKABLE bool writeToSupport() const;
+    // A legal page's address, where the window cannot show it.
+    Q_INVOKABLE bool openInBrowser(const QString& address) const;
 };
 
 }  // namespace numbrix

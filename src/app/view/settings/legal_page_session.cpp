@@ -36,6 +36,7 @@ bool LegalPageSession::initialized() const {
     switch (state_) {
         case State::Starting:
         case State::FailedBeforeInitialization:
+        case State::Stopped:
             return false;
         default:
             return true;
@@ -51,6 +52,10 @@ bool LegalPageSession::loading() const {
         default:
             return false;
     }
+}
+
+bool LegalPageSession::offersBrowser() const {
+    return state_ == State::FailedBeforeInitialization || state_ == State::Stopped;
 }
 
 template <typename Step>
@@ -95,6 +100,7 @@ void LegalPageSession::initializeAnswered(const QString& error) {
         fail(error, State::FailedBeforeInitialization);
         return;
     }
+    controller_->watchFailure(whileOpen(&LegalPageSession::viewFailed));
     const std::optional<QUrl> url = embeddedPageUrl(address_);
     if (!url) {
         fail(QStringLiteral("not a page address: ") + address_, State::FailedAfterInitialization);
@@ -108,16 +114,25 @@ void LegalPageSession::loadAnswered(const QString& error) {
         fail(error, State::FailedAfterInitialization);
         return;
     }
-    controller_->subscribe(whileOpen(&LegalPageSession::loadingStateReported));
+    // Loading first: a view that shows the page already says so as soon as
+    // it is subscribed to.
     setState(State::Loading);
+    controller_->subscribe(whileOpen(&LegalPageSession::loadingStateReported));
 }
 
 void LegalPageSession::loadingStateReported(WebLoadingState reported) {
+    if (state_ == State::Stopped) {
+        return;  // a view whose page process ended shows nothing any more
+    }
     if (reported == WebLoadingState::NavigationCompleted) {
         setState(State::Loaded);
     } else if (state_ == State::Loaded) {
         setState(State::NavigatingAgain);
     }
+}
+
+void LegalPageSession::viewFailed(const QString& error) {
+    fail(error, State::Stopped);
 }
 
 void LegalPageSession::fail(const QString& error, State failedState) {

@@ -16,7 +16,9 @@ namespace numbrix {
 // The state of a legal page while it is open: its web view controller and
 // the loading flag that decides whether the overlay covers the page. The
 // page creates one, gives it the address and the item its web view fills,
-// calls start() once it is shown and close() when it goes.
+// calls start() as it opens and close() when it goes. Where no web page can
+// be shown in the window (no web engine here, or its page process could not
+// start or ended), the page offers to open the address in the browser.
 class LegalPageSession : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -27,16 +29,19 @@ class LegalPageSession : public QObject {
     Q_PROPERTY(bool initialized READ initialized NOTIFY stateChanged)
     // The overlay with the progress indicator covers the body.
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    // The page says that it cannot be shown here and offers the browser.
+    Q_PROPERTY(bool offersBrowser READ offersBrowser NOTIFY stateChanged)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
 
 public:
     enum class State {
-        Starting,         // until the web view is initialised
-        Loading,          // the first page is on its way
-        Loaded,           // the last notification was navigation-completed
-        NavigatingAgain,  // a later navigation is on its way
-        FailedBeforeInitialization,
-        FailedAfterInitialization,  // the load request was refused
+        Starting,                    // until the web view is initialised
+        Loading,                     // the first page is on its way
+        Loaded,                      // the last notification was navigation-completed
+        NavigatingAgain,             // a later navigation is on its way
+        FailedBeforeInitialization,  // no web view: the browser is offered
+        FailedAfterInitialization,   // the load request was refused
+        Stopped,                     // the web engine's page process ended: the browser is offered
     };
     Q_ENUM(State)
 
@@ -53,6 +58,7 @@ public:
     State state() const { return state_; }
     bool initialized() const;
     bool loading() const;
+    bool offersBrowser() const;
 
     // Creates the controller, initialises it and loads the address. Later
     // calls do nothing.
@@ -71,6 +77,7 @@ private:
     void initializeAnswered(const QString& error);
     void loadAnswered(const QString& error);
     void loadingStateReported(WebLoadingState state);
+    void viewFailed(const QString& error);
     void fail(const QString& error, State failedState);
     void setState(State state);
     // Wraps a step's continuation so that it runs only while this session

@@ -15,6 +15,15 @@ bool openWebPage(UrlLauncher* launcher, const QString& address) {
     return launchUrlOrReport(launcher, *url);
 }
 
+bool openPageInBrowser(UrlLauncher* launcher, const QString& address) {
+    const std::optional<QUrl> url = embeddedPageUrl(address);
+    if (!url) {
+        reportNotLaunched(address, QStringLiteral("not a page address"));
+        return false;
+    }
+    return launchUrlOrReport(launcher, *url);
+}
+
 bool writeEmail(UrlLauncher* launcher, const QString& emailAddress) {
     const std::optional<QUrl> url = mailtoUrl(emailAddress);
     if (!url) {

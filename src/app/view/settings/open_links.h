@@ -16,6 +16,10 @@ namespace numbrix {
 // The maker's web site in the default browser.
 bool openWebPage(UrlLauncher* launcher, const QString& address);
 
+// A legal page in the default browser, where the window cannot show it: any
+// address the page would have shown (a web address, or a local file: page).
+bool openPageInBrowser(UrlLauncher* launcher, const QString& address);
+
 // A new message to `emailAddress` with the default mail handler.
 bool writeEmail(UrlLauncher* launcher, const QString& emailAddress);
 

@@ -32,6 +32,9 @@ public:
     virtual void loadUrl(const QUrl& url, Answer accepted) = 0;
     // `listener` hears every later loading state.
     virtual void subscribe(LoadingListener listener) = 0;
+    // `failed` hears, once, that the view can show nothing any more: the web
+    // engine's page process could not start, or it ended.
+    virtual void watchFailure(Answer failed) = 0;
 };
 
 // Makes the web view controller of a page whose view fills `container`.

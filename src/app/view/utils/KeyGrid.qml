@@ -38,6 +38,10 @@ Item {
                 anchors.fill: parent
                 objectName: "key:" + cell.modelData
                 label: cell.modelData
+                // A grid's letters are hex digits, named as letters (its
+                // clear key is "AC", not the calculators' "C").
+                spokenName: /^[A-F]$/.test(cell.modelData) ? cell.modelData
+                                                           : CalculatorStyle.spokenName(cell.modelData)
                 circleColor: "transparent"
                 textColor: grid.accentLabels.indexOf(cell.modelData) >= 0 ? Theme.accent
                                                                           : Theme.textColor

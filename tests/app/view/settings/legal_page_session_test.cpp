@@ -30,15 +30,19 @@ const Step kLoadRefused = [](FakeWebView& v) { v.answerLoad(QStringLiteral("refu
 const Step kStarted = [](FakeWebView& v) { v.report(WebLoadingState::Loading); };
 const Step kNone = [](FakeWebView& v) { v.report(WebLoadingState::None); };
 const Step kCompleted = [](FakeWebView& v) { v.report(WebLoadingState::NavigationCompleted); };
+const Step kProcessEnds = [](FakeWebView& v) {
+    v.endPageProcess(QStringLiteral("page process ended"));
+};
 
 struct StateCase {
     const char* name;
     std::vector<Step> steps;
     State state;
-    // What the page draws: the web view (else the waiting text), and the
-    // overlay over it.
+    // What the page draws: the web view (else the waiting text, or the
+    // offer of the browser), and the overlay over it.
     bool webView;
     bool overlay;
+    bool browserOffered;
     const char* diagnostic;  // empty: none
 };
 
@@ -63,6 +67,7 @@ TEST_P(LegalPageStates, ShowWhatTheWebViewLastAnswered) {
     EXPECT_EQ(session.state(), c.state);
     EXPECT_EQ(session.initialized(), c.webView);
     EXPECT_EQ(session.loading(), c.overlay);
+    EXPECT_EQ(session.offersBrowser(), c.browserOffered);
     const QStringList lines =
         *c.diagnostic ? QStringList{QString::fromUtf8(c.diagnostic)} : QStringList{};
     EXPECT_EQ(log.messages(), lines);
@@ -70,51 +75,79 @@ TEST_P(LegalPageStates, ShowWhatTheWebViewLastAnswered) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LegalPageStates,
-    ::testing::Values(StateCase{"starting", {}, State::Starting, false, true, ""},
-                      StateCase{
-                          "loading", {kInitialized, kLoadTaken}, State::Loading, true, true, ""},
-                      StateCase{"loading_reported",
-                                {kInitialized, kLoadTaken, kStarted},
-                                State::Loading,
-                                true,
-                                true,
-                                ""},
-                      StateCase{"loaded",
-                                {kInitialized, kLoadTaken, kStarted, kCompleted},
-                                State::Loaded,
-                                true,
-                                false,
-                                ""},
-                      StateCase{"navigating_again",
-                                {kInitialized, kLoadTaken, kCompleted, kStarted},
-                                State::NavigatingAgain,
-                                true,
-                                true,
-                                ""},
-                      StateCase{"any_other_state_navigates_too",
-                                {kInitialized, kLoadTaken, kCompleted, kNone},
-                                State::NavigatingAgain,
-                                true,
-                                true,
-                                ""},
-                      StateCase{"loaded_again",
-                                {kInitialized, kLoadTaken, kCompleted, kStarted, kCompleted},
-                                State::Loaded,
-                                true,
-                                false,
-                                ""},
-                      StateCase{"failed_before_initialization",
-                                {kInitFails},
-                                State::FailedBeforeInitialization,
-                                false,
-                                false,
-                                "Windows WebView error: no runtime"},
-                      StateCase{"failed_after_initialization",
-                                {kInitialized, kLoadRefused},
-                                State::FailedAfterInitialization,
-                                true,
-                                false,
-                                "Windows WebView error: refused"}),
+    ::testing::Values(
+        StateCase{"starting", {}, State::Starting, false, true, false, ""},
+        StateCase{"loading", {kInitialized, kLoadTaken}, State::Loading, true, true, false, ""},
+        StateCase{"loading_reported",
+                  {kInitialized, kLoadTaken, kStarted},
+                  State::Loading,
+                  true,
+                  true,
+                  false,
+                  ""},
+        StateCase{"loaded",
+                  {kInitialized, kLoadTaken, kStarted, kCompleted},
+                  State::Loaded,
+                  true,
+                  false,
+                  false,
+                  ""},
+        StateCase{"navigating_again",
+                  {kInitialized, kLoadTaken, kCompleted, kStarted},
+                  State::NavigatingAgain,
+                  true,
+                  true,
+                  false,
+                  ""},
+        StateCase{"any_other_state_navigates_too",
+                  {kInitialized, kLoadTaken, kCompleted, kNone},
+                  State::NavigatingAgain,
+                  true,
+                  true,
+                  false,
+                  ""},
+        StateCase{"loaded_again",
+                  {kInitialized, kLoadTaken, kCompleted, kStarted, kCompleted},
+                  State::Loaded,
+                  true,
+                  false,
+                  false,
+                  ""},
+        StateCase{"failed_before_initialization",
+                  {kInitFails},
+                  State::FailedBeforeInitialization,
+                  false,
+                  false,
+                  true,
+                  "Windows WebView error: no runtime"},
+        StateCase{"failed_after_initialization",
+                  {kInitialized, kLoadRefused},
+                  State::FailedAfterInitialization,
+                  true,
+                  false,
+                  false,
+                  "Windows WebView error: refused"},
+        StateCase{"page_process_ends_while_loading",
+                  {kInitialized, kLoadTaken, kStarted, kProcessEnds},
+                  State::Stopped,
+                  false,
+                  false,
+                  true,
+                  "Windows WebView error: page process ended"},
+        StateCase{"page_process_ends_after_loading",
+                  {kInitialized, kLoadTaken, kCompleted, kProcessEnds},
+                  State::Stopped,
+                  false,
+                  false,
+                  true,
+                  "Windows WebView error: page process ended"},
+        StateCase{"a_late_report_does_not_bring_back_a_dead_view",
+                  {kInitialized, kLoadTaken, kProcessEnds, kCompleted},
+                  State::Stopped,
+                  false,
+                  false,
+                  true,
+                  "Windows WebView error: page process ended"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LegalPageLifecycle : public test::QtApplicationTest {
@@ -172,6 +205,7 @@ TEST_F(LegalPageLifecycle, DestroyedPageIgnoresEveryLateAnswer) {
     EXPECT_TRUE(service.views[0]->released);
     service.views[0]->answerLoad();
     service.views[0]->answerLoad(QStringLiteral("refused"));
+    service.views[0]->endPageProcess();
     EXPECT_FALSE(service.views[0]->listener);
 }
 
@@ -190,6 +224,19 @@ TEST_F(LegalPageLifecycle, ReopenedPageStartsAfreshAndHearsOnlyItsOwnView) {
     service.views[1]->answerLoad();
     service.views[1]->report(WebLoadingState::NavigationCompleted);
     EXPECT_EQ(second->state(), State::Loaded);
+}
+
+// A kept view that shows the page already reports it the moment it is
+// subscribed to; the page then shows it, without an overlay.
+TEST_F(LegalPageLifecycle, ViewThatShowsThePageAlreadyIsLoadedAtOnce) {
+    auto session = std::make_unique<LegalPageSession>(service.factory());
+    session->setAddress(kAddress);
+    session->start();
+    service.views[0]->reportOnSubscribe = WebLoadingState::NavigationCompleted;
+    service.views[0]->answerInitialize();
+    service.views[0]->answerLoad();
+    EXPECT_EQ(session->state(), State::Loaded);
+    EXPECT_FALSE(session->loading());
 }
 
 TEST_F(LegalPageLifecycle, WebViewThatNeverAnswersLeavesTheOverlayUntilClosed) {

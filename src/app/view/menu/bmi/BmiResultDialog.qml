@@ -95,15 +95,38 @@ ModalPopup {
                 Accessible.name: text
             }
 
+            // The six categories spread over the line when they fit with at
+            // least `minimumGap` between them, as they do in the narrowest
+            // dialog; otherwise the line scrolls sideways and a scroll bar
+            // under it says so.
             Flickable {
                 id: statusLine
                 objectName: "statusLabels"
+
+                readonly property real minimumGap: 8
+                readonly property real labelsWidth: {
+                    let sum = 0
+                    for (let i = 0; i < statuses.count; ++i) {
+                        const status = statuses.itemAt(i)
+                        if (status)
+                            sum += status.implicitWidth
+                    }
+                    return sum
+                }
+                readonly property bool fits:
+                    labelsWidth + minimumGap * Math.max(0, statuses.count - 1) <= width
+
                 width: parent.width
-                height: statusRow.height
+                height: statusRow.height + (fits ? 0 : 10)
                 contentWidth: statusRow.width
                 flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
+                interactive: !fits
                 clip: true
+                ScrollBar.horizontal: ThinScrollBar {
+                    objectName: "statusScrollBar"
+                    shown: !statusLine.fits
+                }
 
                 // Opens with the current category in view, as near the middle
                 // as the line allows.
@@ -123,7 +146,9 @@ ModalPopup {
 
                 Row {
                     id: statusRow
-                    spacing: 14
+                    spacing: statusLine.fits
+                             ? (statusLine.width - statusLine.labelsWidth) / Math.max(1, statuses.count - 1)
+                             : 14
                     Repeater {
                         id: statuses
                         model: dialog.categories
@@ -139,7 +164,9 @@ ModalPopup {
                                 text: status.shortLabel
                                 color: status.current ? status.color : Theme.secondaryText
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                // Small, as the scale's labels: all six fit
+                                // the narrowest dialog.
+                                font.pixelSize: 11
                                 font.bold: status.current
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text

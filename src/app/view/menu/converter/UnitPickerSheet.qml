@@ -26,6 +26,15 @@ BottomSheet {
         open()
     }
 
+    // The row's unit in the list, or -1.
+    function chosenIndex(): int {
+        for (let i = 0; units && i < units.count; ++i) {
+            if (units.get(i).symbol === currentSymbol)
+                return i
+        }
+        return -1
+    }
+
     title: "Select Unit"
 
     body: ListView {
@@ -35,6 +44,21 @@ BottomSheet {
         boundsBehavior: Flickable.StopAtBounds
         model: picker.units
         ScrollBar.vertical: ScrollBar {}
+
+        // The list is built as the sheet opens: it starts with the row's
+        // unit in view, as near the middle as the list allows.
+        property bool placed: false
+        function showChosen() {
+            if (placed || height <= 0 || count === 0)
+                return
+            placed = true
+            const index = picker.chosenIndex()
+            if (index >= 0)
+                positionViewAtIndex(index, ListView.Center)
+        }
+        onHeightChanged: showChosen()
+        onCountChanged: showChosen()
+        Component.onCompleted: showChosen()
 
         delegate: AbstractButton {
             id: entry

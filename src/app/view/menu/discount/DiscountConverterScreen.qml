@@ -57,8 +57,8 @@ ToolPage {
                     font.family: Theme.fontFamily
                     font.pixelSize: 18
                     font.weight: Font.DemiBold
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                    // The value beside it reads "Final Price" with the number.
+                    Accessible.ignored: true
                 }
                 Text {
                     id: finalPrice
