@@ -93,28 +93,12 @@ wine notepad </dev/null >/dev/null 2>&1 &
 NUMBRIX_WINDOWS_TESTS=ON NUMBRIX_WINDOWS_BUILD_DIR="$build" NUMBRIX_JOBS="$jobs" \
   bash scripts/windows-package.sh
 
-# Tests that do not pass under Wine yet, each named with why; ctest lists
-# them as not run.
-not_yet=(
-  # closing quantora from the test does not end it normally under Wine (the
-  # same as keys and clicks sent to its window: nothing arrives)
-  "QuantoraStartup\\."
-  # numbrix-cli's usage errors and long JSON states differ on Windows: not
-  # analysed yet
-  "CliKeys\\.(LongLabel|PrintsTheControllerState)" "CliConvertConverters\\." "CliConvertEveryday\\.Unknown"
-  # Qt Quick Test of the screens, the frame that cannot compile, and qmllint
-  # over the Windows Qt's module types: not analysed yet
-  "^app_qml_tests$" "FrameLoaderTest\\.FrameThatCannotCompile" "^qml_module_lint$"
-)
-exclude="$(IFS='|'; echo "${not_yet[*]}")"
-echo "windows-test: not run under Wine yet (see the reasons in scripts/windows-test.sh): $exclude"
-
 (
   cd "$build"
   # Now and then Wine fails to start a test program at all (no output, exit
   # within 10 ms, the same program passing the next time). A failed test runs
   # once more; its first failure stays in the log.
-  ctest --output-on-failure -j"$jobs" --timeout 300 --repeat until-pass:2 -E "$exclude"
+  ctest --output-on-failure -j"$jobs" --timeout 300 --repeat until-pass:2
 )
 
 wineserver -k 2>/dev/null || true

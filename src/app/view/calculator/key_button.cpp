@@ -105,6 +105,7 @@ void KeyButton::mouseUngrabEvent() {
 
 void KeyButton::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
+#if QT_CONFIG(accessibility)
     if (change == ItemEnabledHasChanged && QAccessible::isActive()) {
         // A screen reader hears the key become usable or not.
         QAccessible::State changed;
@@ -112,6 +113,7 @@ void KeyButton::itemChange(ItemChange change, const ItemChangeData& value) {
         QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
     }
+#endif
     if ((change == ItemVisibleHasChanged && !value.boolValue) ||
         (change == ItemEnabledHasChanged && !value.boolValue)) {
         setPressed(false);

@@ -6,6 +6,9 @@
 #include "app/view/calculator/key_button.h"
 
 namespace numbrix {
+
+#if QT_CONFIG(accessibility)
+
 namespace {
 
 QAccessibleInterface* keyButtonFactory(const QString&, QObject* object) {
@@ -173,5 +176,11 @@ void KeyButtonAccessible::doAction(const QString& actionName) {
 QStringList KeyButtonAccessible::keyBindingsForAction(const QString&) const {
     return {};
 }
+
+#else
+
+void installKeyButtonAccessible() {}
+
+#endif
 
 }  // namespace numbrix

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGui/qtguiglobal.h>
+
+#if QT_CONFIG(accessibility)
 #include <QAccessibleObject>
+#endif
 #include <QPointer>
 
 namespace numbrix {
 
 class KeyButton;
+
+#if QT_CONFIG(accessibility)
 
 // What a screen reader is told about a key. Qt 6.4's accessible of a Qt
 // Quick item never reports the item disabled, so a dimmed key (a digit the
@@ -42,8 +48,11 @@ private:
     QObject* attached() const;
 };
 
+#endif
+
 // Makes keys use KeyButtonAccessible; once per process, before the first key
 // is read by the accessibility bridge (KeyButton's constructor calls it).
+// Nothing in a Qt built without accessibility.
 void installKeyButtonAccessible();
 
 }  // namespace numbrix
