@@ -101,6 +101,14 @@ NUMBRIX_WINDOWS_TESTS=ON NUMBRIX_WINDOWS_BUILD_DIR="$build" NUMBRIX_JOBS="$jobs"
   ctest --output-on-failure -j"$jobs" --timeout 300 --repeat until-pass:2
 )
 
+# The built program's resources (icon, version block, manifest), read from
+# the file; then the program as installed, worked under Wine: keys, the
+# converter's unit in the Documents folder and after a restart, the console,
+# the arguments, COM, the title bar's theme, Ctrl+C and closing, the legal
+# page without a web engine.
+python3 tests/windows/wine/pe_resources_test.py "$build/dist/quantora.exe"
+python3 tests/windows/wine/program_test.py "$build/dist" "$build" "$build/wine-screens"
+
 wineserver -k 2>/dev/null || true
 wine notepad </dev/null >/dev/null 2>&1 &
 python3 tests/windows/wine/installer_test.py "$build/numbrix-setup.exe" "$build/wine-screens"

@@ -90,8 +90,8 @@ int QuantoraProcess::waitForExit(int timeoutMs) {
 QByteArray QuantoraProcess::memoryMaps() const {
 #ifdef Q_OS_WIN
     QByteArray modules;
-    const HANDLE snapshot = ::CreateToolhelp32Snapshot(
-        TH32CS_SNAPMODULE, static_cast<DWORD>(process_.processId()));
+    const HANDLE snapshot =
+        ::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, static_cast<DWORD>(process_.processId()));
     if (snapshot == INVALID_HANDLE_VALUE) {
         return modules;
     }
