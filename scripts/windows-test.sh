@@ -3,10 +3,13 @@
 # The Windows stage: cross-builds the whole program and every test with
 # MinGW-w64 against Qt 6.8.2 for Windows (scripts/windows-package.sh, which
 # also writes the installer), runs the tests under Wine in a fresh, throw-away
-# Wine prefix inside a virtual display, then tests the installer under Wine.
+# Wine prefix inside a virtual display, reads the built program's resources,
+# works the deployed program under Wine, then tests the installer there.
 # A missing Wine or display fails with the reason; nothing is skipped silently.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export NUMBRIX_STAGE_START="${NUMBRIX_STAGE_START:-$(date +%s)}"
+stage_start="$NUMBRIX_STAGE_START"
 
 # Wine needs a display for consoles and windows, hence the virtual X server.
 windows_packages=(wine wine64 xvfb xauth x11-apps xdotool python3)
@@ -90,8 +93,12 @@ wineserver -w
 # keeps them alive for the whole run instead.
 wine notepad </dev/null >/dev/null 2>&1 &
 
+# Seconds since the stage began, at the end of each part, for the CI log.
+phase() { echo "windows-test: $1 done after $(($(date +%s) - stage_start)) s"; }
+
 NUMBRIX_WINDOWS_TESTS=ON NUMBRIX_WINDOWS_BUILD_DIR="$build" NUMBRIX_JOBS="$jobs" \
   bash scripts/windows-package.sh
+phase "build, deployment and installer"
 
 (
   cd "$build"
@@ -100,6 +107,7 @@ NUMBRIX_WINDOWS_TESTS=ON NUMBRIX_WINDOWS_BUILD_DIR="$build" NUMBRIX_JOBS="$jobs"
   # once more; its first failure stays in the log.
   ctest --output-on-failure -j"$jobs" --timeout 300 --repeat until-pass:2
 )
+phase "tests under Wine"
 
 # The built program's resources (icon, version block, manifest), read from
 # the file; then the program as installed, worked under Wine: keys, the
@@ -108,7 +116,9 @@ NUMBRIX_WINDOWS_TESTS=ON NUMBRIX_WINDOWS_BUILD_DIR="$build" NUMBRIX_JOBS="$jobs"
 # page without a web engine.
 python3 tests/windows/wine/pe_resources_test.py "$build/dist/quantora.exe"
 python3 tests/windows/wine/program_test.py "$build/dist" "$build" "$build/wine-screens"
+phase "program test"
 
 wineserver -k 2>/dev/null || true
 wine notepad </dev/null >/dev/null 2>&1 &
 python3 tests/windows/wine/installer_test.py "$build/numbrix-setup.exe" "$build/wine-screens"
+phase "installer test"
