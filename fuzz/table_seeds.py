@@ -93,7 +93,7 @@ def converter_seeds():
 def typing_seeds():
     """The typing table's key sequences ("<" is backspace), typed into each of
     its tools."""
-    source = (ROOT / "tests/app/view/utils/typing_rule_test.cpp").read_text(encoding="utf-8")
+    source = (ROOT / "tests/app/kit/typing_rule_test.cpp").read_text(encoding="utf-8")
     for keys in re.findall(r'^\s*\{"([0-9.<]*)", \{', source, re.MULTILINE):
         actions = ["back" if key == "<" else "key:" + key for key in keys]
         for tool in ("length", "number", "currency", "gst", "bmi", "discount"):

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  cmake ninja-build g++ clang libclang-rt-14-dev libtsan2 pkg-config git python3
+  cmake ninja-build g++ clang libclang-rt-14-dev libtsan2 pkg-config git python3 clang-format
   # test and benchmark frameworks, libraries
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libmuparser-dev
   libfontconfig-dev

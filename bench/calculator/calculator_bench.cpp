@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "expression/evaluate_text.h"
 #include "app/view/calculator/calculator_controller.h"
 #include "app/view/calculator/scientific_controllers.h"
 #include "app/view/calculator/scientific_prepare.h"
+#include "expression/evaluate_text.h"
 
 namespace {
 

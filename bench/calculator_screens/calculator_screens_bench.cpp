@@ -31,7 +31,7 @@
 
 #include "app/core/controller_factory.h"
 #include "app/main/app_fonts.h"
-#include "app/main/tinted_icon_provider.h"
+#include "app/paint/tinted_icon_provider.h"
 #include "support/frame_probe.h"
 #include "support/invoke.h"
 

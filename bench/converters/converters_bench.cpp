@@ -6,8 +6,8 @@
 
 #include <QString>
 
+#include "app/view/menu/converter/linear_converters.h"
 #include "app/view/menu/converter/result_rule.h"
-#include "app/view/menu/length/length_controller.h"
 #include "app/view/menu/number/number_controller.h"
 #include "app/view/menu/temperature/temp_controller.h"
 

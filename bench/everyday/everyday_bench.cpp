@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "numeric/number_text.h"
 #include "app/view/currency/currency_controller.h"
+#include "numeric/number_text.h"
 
 namespace {
 

@@ -199,8 +199,7 @@ void printTable() {
     for (const auto& [name, f] : results) {
         const std::string platform = name.substr(0, name.find('/'));
         const Figures& bare = results[platform + "/floor_bare"];
-        const PairedRatios ratios =
-            paired.count(name) != 0 ? paired[name] : PairedRatios{1, 1, 1};
+        const PairedRatios ratios = paired.count(name) != 0 ? paired[name] : PairedRatios{1, 1, 1};
         std::printf(
             "%-26s %7.1fms %9.1fms %7.2fMiB %7.2fMiB %6.2fms %7.2fms %8.2f %8.2f %8.2f %8.2f "
             "%7.1fms %8.2f\n",
@@ -210,9 +209,10 @@ void printTable() {
     }
     std::printf("x11 is what users see; offscreen leaves out the display server.\n");
     std::printf("paint x, mem x: ratio of the medians; paired: median of each round's ratio.\n");
-    std::printf("CPU: the CPU time of the threads alive at the first paint, by then (threads\n"
-                "that ended before it are left out); time spent waiting for a CPU while the\n"
-                "machine is busy does not count in it.\n");
+    std::printf(
+        "CPU: the CPU time of the threads alive at the first paint, by then (threads\n"
+        "that ended before it are left out); time spent waiting for a CPU while the\n"
+        "machine is busy does not count in it.\n");
 }
 
 }  // namespace

@@ -96,11 +96,10 @@ StartSample startOnX11(const test::PrivateDesktop& desktop, const QString& progr
     // paint, not after the window has been read back to check it.
     double rssAtDamage = 0;
     double cpuAtDamage = 0;
-    const test::X11WindowWatch::FirstContent seen =
-        watch.waitForFirstContent(clock, 30000, [&] {
-            rssAtDamage = rssAnonMiB(process.processId());
-            cpuAtDamage = processCpuMs(process.processId());
-        });
+    const test::X11WindowWatch::FirstContent seen = watch.waitForFirstContent(clock, 30000, [&] {
+        rssAtDamage = rssAnonMiB(process.processId());
+        cpuAtDamage = processCpuMs(process.processId());
+    });
     if (seen.contentNs < 0) {
         sample.failure = QStringLiteral("no window content within 30 s");
         end(process);

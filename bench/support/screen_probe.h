@@ -21,6 +21,7 @@
 
 #include "app/core/controller_factory.h"
 #include "app/core/host_services.h"
+#include "app/kit/app_navigation.h"
 #include "app/view/navbar/nav_bar_controller.h"
 #include "support/frame_probe.h"
 #include "support/invoke.h"
@@ -91,8 +92,17 @@ protected:
     }
 
     void closePage() {
-        invoke(pageStack(), "popPage");
+        pages().pop();
         waitIdle();
+    }
+
+    // The frame's page navigation (pushes and pops pages as the screens do).
+    numbrix::AppNavigation& pages() {
+        numbrix::AppNavigation* navigation = numbrix::AppNavigation::of(engine_);
+        if (navigation == nullptr) {
+            qFatal("no page navigation");
+        }
+        return *navigation;
     }
 
     static numbrix::NavBarController* navigation() {
@@ -160,8 +170,11 @@ protected:
             emptyPage_->setData("import Numbrix\nToolPage { title: \"Empty\" }", QUrl());
         }
         return median(openingsMs(pushes, [this] {
-            invoke(pageStack(), "pushPage", Q_ARG(QVariant, QVariant::fromValue(emptyPage_.get())),
-                   Q_ARG(QVariant, QStringLiteral("Empty")), Q_ARG(QVariant, QVariant()));
+            if (pages()
+                    .push(QVariant::fromValue(emptyPage_.get()), QStringLiteral("Empty"))
+                    .value<QQuickItem*>() == nullptr) {
+                qFatal("the empty page did not open");
+            }
         }));
     }
 

@@ -76,8 +76,8 @@ int wmain() {
     // Inherited handles: the program writes to the same output as the launcher.
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                         &startup, &process)) {
-        std::fwprintf(stderr, L"wine_environment: cannot start %ls (error %lu)\n",
-                      command.c_str(), GetLastError());
+        std::fwprintf(stderr, L"wine_environment: cannot start %ls (error %lu)\n", command.c_str(),
+                      GetLastError());
         return 2;
     }
     WaitForSingleObject(process.hProcess, INFINITE);

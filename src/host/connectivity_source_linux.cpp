@@ -82,9 +82,7 @@ private:
         }
         return relevant;
     }
-    std::optional<QStringList> kinds() const {
-        return networkManagerKinds(state_, primaryType_);
-    }
+    std::optional<QStringList> kinds() const { return networkManagerKinds(state_, primaryType_); }
 
     Changed changed_;
     unsigned state_ = 0;

@@ -79,9 +79,8 @@ public:
         }
         QNetworkInformation* info = QNetworkInformation::instance();
         auto notify = [this, info, changed = std::move(changed)] {
-            const std::optional<QStringList> kinds = asKinds(
-                decision_.change(reachabilityOf(info->reachability()),
-                                 mediumOf(info->transportMedium())));
+            const std::optional<QStringList> kinds = asKinds(decision_.change(
+                reachabilityOf(info->reachability()), mediumOf(info->transportMedium())));
             if (kinds) {
                 changed(*kinds);
             }

@@ -19,7 +19,9 @@ FontConfigPreload::FontConfigPreload() {
     }
 }
 
-FontConfigPreload::~FontConfigPreload() { wait(); }
+FontConfigPreload::~FontConfigPreload() {
+    wait();
+}
 
 void FontConfigPreload::wait() {
     if (!loading_.joinable()) {

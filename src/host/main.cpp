@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main/app_title.h"
+#include "app/core/app_title.h"
 #include "host/app_library.h"
 #include "host/close_on_signal.h"
 #include "host/host_connectivity.h"

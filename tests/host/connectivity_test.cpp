@@ -29,7 +29,7 @@ TEST(NetworkManagerKinds, StatesAndPrimaryConnectionTypes) {
         {70, "bluetooth", QStringList{"bluetooth"}},
         {70, "vpn", QStringList{"vpn"}},
         {50, "bridge", QStringList{"other"}},
-        {40, "", QStringList{"other"}},  // connecting: not known to be offline
+        {40, "", QStringList{"other"}},       // connecting: not known to be offline
         {0, "802-3-ethernet", std::nullopt},  // unknown: no answer
     };
     for (const Case& c : cases) {

@@ -39,15 +39,15 @@ void showWindow(const QString& display, Drawing drawing) {
     GC gc = XCreateGC(x, window, 0, nullptr);
     XSetForeground(x, gc, BlackPixel(x, screen));
     switch (drawing) {
-    case Drawing::Nothing:
-        break;
-    case Drawing::Fill:
-        XFillRectangle(x, window, gc, 50, 50, 100, 100);
-        break;
-    case Drawing::ThinLineBetweenRows:
-        // The quick look reads rows 4 and 14 of a 300-pixel window.
-        XFillRectangle(x, window, gc, 0, 9, kWidth, 1);
-        break;
+        case Drawing::Nothing:
+            break;
+        case Drawing::Fill:
+            XFillRectangle(x, window, gc, 50, 50, 100, 100);
+            break;
+        case Drawing::ThinLineBetweenRows:
+            // The quick look reads rows 4 and 14 of a 300-pixel window.
+            XFillRectangle(x, window, gc, 0, 9, kWidth, 1);
+            break;
     }
     XSync(x, False);
     QThread::msleep(800);

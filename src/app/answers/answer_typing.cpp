@@ -7,13 +7,13 @@
 #include <array>
 
 #include "app/answers/unit_tools.h"
+#include "app/kit/typing_rule.h"
 #include "app/view/calculator/calculator_controller.h"
 #include "app/view/currency/currency_controller.h"
 #include "app/view/currency/currency_unit.h"
 #include "app/view/menu/converter/two_row_converter.h"
 #include "app/view/menu/number/number_base.h"
 #include "app/view/menu/temperature/temp_controller.h"
-#include "app/view/utils/typing_rule.h"
 #include "numeric/number_text.h"
 
 namespace numbrix::answers {

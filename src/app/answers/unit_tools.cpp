@@ -2,15 +2,9 @@
 #include "app/answers/unit_tools.h"
 
 #include "app/view/currency/currency_unit.h"
-#include "app/view/menu/area/area_units.h"
-#include "app/view/menu/data/data_units.h"
-#include "app/view/menu/length/length_units.h"
-#include "app/view/menu/mass/mass_units.h"
+#include "app/view/menu/converter/linear_units.h"
 #include "app/view/menu/number/number_unit.h"
-#include "app/view/menu/speed/speed_units.h"
 #include "app/view/menu/temperature/temp_unit.h"
-#include "app/view/menu/time/time_units.h"
-#include "app/view/menu/volume/volume_units.h"
 
 namespace numbrix::answers {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqml.h>
 
 namespace numbrix {
 

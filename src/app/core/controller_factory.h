@@ -24,11 +24,11 @@ Controller* obtainController(const QString& name, ControllerRegistry& registry);
 }  // namespace numbrix
 
 // Registers a controller type whose constructor takes no arguments.
-#define NUMBRIX_REGISTER_CONTROLLER(Type)                                                   \
-    namespace {                                                                             \
-    const bool registered##Type = ::numbrix::registerControllerFactory(                   \
-        QStringLiteral(#Type),                                                              \
-        [](::numbrix::ControllerRegistry& registry) -> ::numbrix::Controller* {             \
-            return registry.obtain<Type>();                                                 \
-        });                                                                                 \
+#define NUMBRIX_REGISTER_CONTROLLER(Type)                                       \
+    namespace {                                                                 \
+    const bool registered##Type = ::numbrix::registerControllerFactory(         \
+        QStringLiteral(#Type),                                                  \
+        [](::numbrix::ControllerRegistry& registry) -> ::numbrix::Controller* { \
+            return registry.obtain<Type>();                                     \
+        });                                                                     \
     }

@@ -37,7 +37,9 @@ Controller* ControllerRegistry::lookup(std::type_index type) const {
     return it == entries_.end() ? nullptr : it->second.controller.get();
 }
 
-void ControllerRegistry::pagePushed(const QString& pageName) { pages_.push_back(pageName); }
+void ControllerRegistry::pagePushed(const QString& pageName) {
+    pages_.push_back(pageName);
+}
 
 void ControllerRegistry::pagePopped() {
     for (auto& controller : detachPage()) {
@@ -67,6 +69,8 @@ std::vector<std::unique_ptr<Controller>> ControllerRegistry::detachPage() {
     return detached;
 }
 
-QString ControllerRegistry::currentPage() const { return pages_.empty() ? QString() : pages_.back(); }
+QString ControllerRegistry::currentPage() const {
+    return pages_.empty() ? QString() : pages_.back();
+}
 
 }  // namespace numbrix

@@ -27,6 +27,8 @@ KeyValueStore& settingsStore() {
     return installedStore ? *installedStore : fallback;
 }
 
-void setSettingsStore(KeyValueStore* store) { installedStore = store; }
+void setSettingsStore(KeyValueStore* store) {
+    installedStore = store;
+}
 
 }  // namespace numbrix

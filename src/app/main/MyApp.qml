@@ -35,7 +35,7 @@ FocusScope {
         if (pagesLoader.status !== Loader.Null)
             return
         pagesLoader.asynchronous = asynchronously
-        pagesLoader.setSource("AppPageStack.qml", { initialItem: shell })
+        pagesLoader.setSource("qrc:/qt/qml/Numbrix/kit/AppPageStack.qml", { initialItem: shell })
     }
 
     // Called by the frame loader once the first frame is on screen.
@@ -55,7 +55,7 @@ FocusScope {
 
     function showNotice(title, message) {
         if (!snackbar) {
-            const component = Qt.createComponent("Snackbar.qml")
+            const component = Qt.createComponent("qrc:/qt/qml/Numbrix/kit/Snackbar.qml")
             snackbar = component.createObject(app)
             if (!snackbar) {
                 console.warn("cannot build the notice", component.errorString())

@@ -15,7 +15,7 @@
 #include "app/main/frame_loader.h"
 #include "app/main/settings_startup.h"
 #include "app/main/startup_sequence.h"
-#include "app/main/tinted_icon_provider.h"
+#include "app/paint/tinted_icon_provider.h"
 
 namespace numbrix {
 

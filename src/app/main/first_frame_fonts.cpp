@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "app/main/theme.h"
-#include "app/view/calculator/calculator_style.h"
+#include "app/keys/calculator_style.h"
+#include "app/paint/theme.h"
 #include "app/view/navbar/shell_layouts.h"
 
 namespace numbrix {

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "app/view/calculator/calculator_screens.h"
-#include "app/view/navbar/nav_bar_controller.h"
 #include "app/view/navbar/shell_layouts.h"
 
 namespace numbrix {
@@ -22,7 +21,7 @@ constexpr const char* kFrameUrl = "qrc:/qt/qml/Numbrix/main/MyApp.qml";
 // The icon the switch key builds from its file when completed: were it not
 // compiled ahead, building the first screen would wait for the loader thread
 // to finish compiling the shell.
-constexpr const char* kFirstScreenPartUrl = "qrc:/qt/qml/Numbrix/view/calculator/KeyIcon.qml";
+constexpr const char* kFirstScreenPartUrl = "qrc:/qt/qml/Numbrix/keys/KeyIcon.qml";
 // How long after the first frame the work it did not need begins: about the
 // time a person takes to react to a window that has just appeared. The page
 // stack is needed only when a page is opened, and a page asked for sooner
@@ -45,7 +44,7 @@ void FrameLoader::startCompiling() {
     }
     // The loader thread compiles in the order asked: the first screen, then
     // the shell.
-    for (const QUrl& url : {CalculatorScreens::screenUrl(NavBarController::kStandard),
+    for (const QUrl& url : {CalculatorScreens::screenUrl(CalculatorKind::standard),
                             QUrl(QString::fromLatin1(kFirstScreenPartUrl))}) {
         firstScreen_.push_back(
             std::make_unique<QQmlComponent>(&engine_, url, QQmlComponent::Asynchronous));
@@ -110,7 +109,7 @@ void FrameLoader::buildFirstScreen() {
     const QScopedValueRollback building(buildingFirstScreen_, true);
     // Built hidden in the pool, for the calculator tab's slot to borrow.
     if (CalculatorScreens* screens = CalculatorScreens::of(engine_)) {
-        screens->screen(NavBarController::kStandard);
+        screens->screen(CalculatorKind::standard);
     }
 }
 
@@ -147,9 +146,8 @@ void FrameLoader::callAfterFirstFrame(QQuickItem* frame) {
         window_, &QQuickWindow::frameSwapped, frame,
         [frame, connection] {
             disconnect(*connection);
-            QTimer::singleShot(kAfterFirstFrameDelayMs, frame, [frame] {
-                QMetaObject::invokeMethod(frame, "afterFirstFrame");
-            });
+            QTimer::singleShot(kAfterFirstFrameDelayMs, frame,
+                               [frame] { QMetaObject::invokeMethod(frame, "afterFirstFrame"); });
         },
         Qt::QueuedConnection);
 }

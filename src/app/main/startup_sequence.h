@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "app/core/app_title.h"
 #include "app/core/host_services.h"
-#include "app/main/app_title.h"
 
 namespace numbrix {
 

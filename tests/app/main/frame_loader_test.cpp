@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "app/main/app_navigation.h"
+#include "app/kit/app_navigation.h"
 #include "app/main/frame_loader.h"
 #include "app/view/calculator/calculator_screens.h"
 #include "support/qt_application.h"
@@ -101,8 +101,8 @@ TEST_F(FrameLoaderTest, PageAskedForWhileTheStackCompilesOpensOnceItIsBuilt) {
 
     QQmlComponent page(&engine);
     page.setData("import QtQuick\nItem {}", QUrl());
-    auto* navigation = engine.singletonInstance<AppNavigation*>(
-        qmlTypeId("Numbrix", 1, 0, "AppNavigation"));
+    auto* navigation =
+        engine.singletonInstance<AppNavigation*>(qmlTypeId("Numbrix", 1, 0, "AppNavigation"));
     ASSERT_NE(navigation, nullptr);
     const QVariant opened =
         navigation->push(QVariant::fromValue(&page), QStringLiteral("ProbePage"));

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Checks the app's QML module: qmllint over every file must stay silent, and
-the seam conventions the linter cannot see must hold.
+"""Checks the app's QML module: qmllint over every file must stay silent (no
+warning and no note), and the seam conventions the linter cannot see must
+hold.
 
 usage: check_qml_module.py QMLLINT IMPORT_DIR FILE.qml...
 """
@@ -46,7 +47,9 @@ def main(argv):
         print(report)
     for problem in problems:
         print(problem)
-    if lint.returncode != 0 or "Warning:" in report or problems:
+    # Every finding fails, warnings and notes ("Info: ... Unused import")
+    # alike: the module's files stay silent, so a new one is seen at once.
+    if lint.returncode != 0 or report or problems:
         print(f"QML module check failed ({len(files)} files)")
         return 1
     print(f"QML module check passed ({len(files)} files)")

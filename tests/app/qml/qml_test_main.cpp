@@ -8,7 +8,7 @@
 #include "app/core/host_services.h"
 #include "app/core/settings_access.h"
 #include "app/main/app_fonts.h"
-#include "app/main/tinted_icon_provider.h"
+#include "app/paint/tinted_icon_provider.h"
 #include "app/view/settings/web_view_controller.h"
 #include "fake_connectivity.h"
 #include "fake_links.h"

@@ -12,8 +12,9 @@
 namespace numbrix::test {
 
 // A KeyValueStore that keeps its texts in memory and counts the writes, so a
-// test can check what a controller remembered and how often it wrote.
-class MemoryKeyValueStore final : public KeyValueStore {
+// test can check what a controller remembered and how often it wrote. The QML
+// tests' store (qml/fake_settings.h) adds a change signal to it.
+class MemoryKeyValueStore : public KeyValueStore {
 public:
     std::optional<QString> read(const QString& key) const override {
         auto it = values_.constFind(key);

@@ -13,9 +13,14 @@ import Numbrix
 ListView {
     id: display
 
-    required property var controller
+    required property Calculator controller
     property int expressionWeight: Font.Medium
 
+    // What the footer shows, read here once per change: the footer reads
+    // only the display's own properties.
+    readonly property string expressionText: controller.expression === "" ? "0"
+                                                                          : controller.expression
+    readonly property bool resultShown: controller.resultShown
     readonly property string resultText: controller.result === "" ? ""
                                        : controller.resultShown ? controller.result
                                        : "= " + controller.result
@@ -120,10 +125,10 @@ ListView {
         Text {
             objectName: "expressionLine"
             width: parent.width
-            visible: !display.controller.resultShown
+            visible: !display.resultShown
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
-            text: display.controller.expression === "" ? "0" : display.controller.expression
+            text: display.expressionText
             color: Theme.textColor
             font.family: Theme.fontFamily
             font.pixelSize: CalculatorStyle.expressionSize
@@ -138,9 +143,9 @@ ListView {
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
             text: display.resultText
-            color: display.controller.resultShown ? Theme.accent : Theme.textColor
+            color: display.resultShown ? Theme.accent : Theme.textColor
             font.family: Theme.fontFamily
-            font.pixelSize: display.controller.resultShown ? CalculatorStyle.finalResultSize
+            font.pixelSize: display.resultShown ? CalculatorStyle.finalResultSize
                                                            : CalculatorStyle.previewSize
             font.weight: Font.Medium
             // Each change of the text is a name change a screen reader hears.

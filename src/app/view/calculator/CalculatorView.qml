@@ -22,16 +22,16 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: "Calculator"
 
-    // What a key shows, which is also what it sends.
+    // What a key shows; the controller decides what it sends (press).
     function shownText(label: string): string {
         return label === "C" ? controller.clearLabel : label
     }
 
     function press(label: string) {
         if (label === "sc")
-            navigation.changeCalculator("scientific")
+            navigation.switchCalculator()
         else
-            controller.onButtonClick(shownText(label))
+            controller.press(label)
     }
 
     CalculatorDisplay {

@@ -9,7 +9,7 @@ import Numbrix
 Menu {
     id: menu
 
-    required property QtObject calculator
+    required property Calculator calculator
 
     // Opens at the mouse pointer; Paste is offered only when the clipboard
     // holds text.

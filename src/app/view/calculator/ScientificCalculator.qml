@@ -29,10 +29,9 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: "Scientific calculator"
 
-    // The keys whose text follows the controller's state send that text;
-    // "√x" and "1/x" only look different from what they send.
-    readonly property var sendsShownText: ["C", "sin", "cos", "tan"]
-
+    // What a key shows: the keys whose text follows the controller's state
+    // show that text; "√x" and "1/x" only look different from what they
+    // send. The controller decides what a key sends (press).
     function shownText(label: string): string {
         switch (label) {
         case "C": return controller.clearLabel
@@ -48,9 +47,9 @@ Item {
 
     function press(label: string) {
         if (label === "sc")
-            navigation.changeCalculator("standard")
+            navigation.switchCalculator()
         else
-            controller.onButtonClick(sendsShownText.indexOf(label) >= 0 ? shownText(label) : label)
+            controller.press(label)
     }
 
     function textColor(label: string): color {

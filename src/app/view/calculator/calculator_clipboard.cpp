@@ -7,24 +7,11 @@
 
 #include <optional>
 
-#include "app/view/calculator/calculator_controller.h"
+#include "app/view/calculator/calculator.h"
 #include "app/view/calculator/pasted_keys.h"
-#include "app/view/calculator/scientific_controllers.h"
 
 namespace numbrix {
 namespace {
-
-template <class Calculator>
-bool typeLabels(Calculator& calculator, QStringView text, CalculatorKind kind) {
-    const std::optional<QStringList> labels = pastedKeyLabels(text, kind);
-    if (!labels) {
-        return false;
-    }
-    for (const QString& label : *labels) {
-        calculator.onButtonClick(label);
-    }
-    return true;
-}
 
 QClipboard* systemClipboard() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
@@ -48,47 +35,51 @@ QString copiedText(const QString& expression, const QString& result) {
     return expression.isEmpty() ? QStringLiteral("0") : expression;
 }
 
-bool typePastedText(CalculatorController& calculator, QStringView text) {
-    return typeLabels(calculator, text, CalculatorKind::standard);
-}
-
-bool typePastedText(ScientificControllers& calculator, QStringView text) {
-    return typeLabels(calculator, text, CalculatorKind::scientific);
-}
-
-bool copyToClipboard(QObject* calculator) {
-    QString text;
-    if (const auto* standard = qobject_cast<const CalculatorController*>(calculator)) {
-        text = copiedText(standard->expression(), standard->result());
-    } else if (const auto* scientific = qobject_cast<const ScientificControllers*>(calculator)) {
-        text = copiedText(scientific->expression(), scientific->result());
-    } else {
+bool typePastedText(Calculator& calculator, QStringView text) {
+    const std::optional<QStringList> labels = pastedKeyLabels(text, calculator.kind());
+    if (!labels) {
         return false;
     }
+    for (const QString& label : *labels) {
+        calculator.onButtonClick(label);
+    }
+    return true;
+}
+
+bool copyToClipboard(const Calculator& calculator) {
     QClipboard* clipboard = systemClipboard();
     if (clipboard == nullptr) {
         return false;
     }
-    clipboard->setText(text);
+    clipboard->setText(copiedText(calculator.expression(), calculator.result()));
     return true;
 }
 
-bool pasteFromClipboard(QObject* calculator) {
+bool pasteFromClipboard(Calculator& calculator) {
     const QString text = clipboardText();
-    if (text.isNull()) {
-        return false;
-    }
-    if (auto* standard = qobject_cast<CalculatorController*>(calculator)) {
-        return typePastedText(*standard, text);
-    }
-    if (auto* scientific = qobject_cast<ScientificControllers*>(calculator)) {
-        return typePastedText(*scientific, text);
-    }
-    return false;
+    return !text.isNull() && typePastedText(calculator, text);
+}
+
+bool copyToClipboard(QObject* calculator) {
+    const auto* typed = qobject_cast<const Calculator*>(calculator);
+    return typed != nullptr && copyToClipboard(*typed);
+}
+
+bool pasteFromClipboard(QObject* calculator) {
+    auto* typed = qobject_cast<Calculator*>(calculator);
+    return typed != nullptr && pasteFromClipboard(*typed);
 }
 
 bool clipboardHasText() {
     return !clipboardText().isNull();
+}
+
+bool CalculatorClipboard::copy(Calculator* calculator) const {
+    return calculator != nullptr && copyToClipboard(*calculator);
+}
+
+bool CalculatorClipboard::paste(Calculator* calculator) const {
+    return calculator != nullptr && pasteFromClipboard(*calculator);
 }
 
 }  // namespace numbrix

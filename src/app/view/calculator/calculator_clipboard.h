@@ -8,8 +8,7 @@
 
 namespace numbrix {
 
-class CalculatorController;
-class ScientificControllers;
+class Calculator;
 
 // The text "copy" takes from a calculator: the result as the display shows it
 // (the live preview before "=", without its "= "), or the expression when
@@ -19,14 +18,17 @@ QString copiedText(const QString& expression, const QString& result);
 // Types `text` into the calculator as if its usable characters had been
 // pressed on the on-screen keys, one after another. False, with nothing
 // changed, when the text is longer than a paste accepts.
-bool typePastedText(CalculatorController& calculator, QStringView text);
-bool typePastedText(ScientificControllers& calculator, QStringView text);
+bool typePastedText(Calculator& calculator, QStringView text);
 
-// Between either calculator (a CalculatorController or a ScientificControllers;
-// anything else does nothing and answers false) and the system clipboard.
-bool copyToClipboard(QObject* calculator);
+// Between a calculator and the system clipboard. False when there is no
+// clipboard (no GUI application).
+bool copyToClipboard(const Calculator& calculator);
 // False, with nothing changed, when the clipboard holds no text (an image,
 // nothing at all) or a text longer than a paste accepts.
+bool pasteFromClipboard(Calculator& calculator);
+// The same for a caller that holds some object: anything that is not a
+// calculator (null included) does nothing and answers false.
+bool copyToClipboard(QObject* calculator);
 bool pasteFromClipboard(QObject* calculator);
 bool clipboardHasText();
 
@@ -40,8 +42,8 @@ class CalculatorClipboard : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE bool copy(QObject* calculator) const { return copyToClipboard(calculator); }
-    Q_INVOKABLE bool paste(QObject* calculator) const { return pasteFromClipboard(calculator); }
+    Q_INVOKABLE bool copy(numbrix::Calculator* calculator) const;
+    Q_INVOKABLE bool paste(numbrix::Calculator* calculator) const;
     Q_INVOKABLE bool canPaste() const { return clipboardHasText(); }
 };
 

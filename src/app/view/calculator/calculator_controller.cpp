@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "app/core/controller_factory.h"
-#include "app/view/calculator/key_labels.h"
 #include "app/view/calculator/last_character.h"
 #include "app/view/calculator/standard_engine_text.h"
 #include "expression/evaluate_text.h"
@@ -14,27 +13,6 @@ namespace numbrix {
 
 NUMBRIX_REGISTER_CONTROLLER(CalculatorController)
 namespace {
-
-bool isOperator(QChar c) {
-    return c == u'+' || c == u'-' || c == u'×' || c == u'÷';
-}
-
-bool isOperatorLabel(const QString& label) {
-    return label.size() == 1 && isOperator(label[0]);
-}
-
-// The current number is the text after the last operator; it may hold one point.
-bool currentNumberHasPoint(const QString& expression) {
-    for (qsizetype i = expression.size() - 1; i >= 0; --i) {
-        if (isOperator(expression[i])) {
-            return false;
-        }
-        if (expression[i] == u'.') {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The engine's value of `engineText` as the whole-number text; throws on any
 // failure of the engine.
@@ -46,7 +24,7 @@ QString evaluateToText(const std::string& engineText) {
 
 void CalculatorController::onButtonClick(const QString& label) {
     if (label == u"AC") {
-        clearHistory();
+        historyList().clear();
         setExpression({});
         setResult({});
         setResultShown(false);
@@ -64,122 +42,81 @@ void CalculatorController::onButtonClick(const QString& label) {
 
 void CalculatorController::typeLabel(const QString& label) {
     const bool isOp = isOperatorLabel(label);
-    if (resultShown_) {
-        setExpression(isOp ? result_ : QString());
+    if (resultShown()) {
+        setExpression(isOp ? result() : QString());
         setResultShown(false);
     }
-    const QChar last = expression_.isEmpty() ? QChar() : expression_.back();
+    const QChar last = expression().isEmpty() ? QChar() : expression().back();
     if (isOp || label == u"%") {
-        if (expression_.isEmpty()) {
+        if (expression().isEmpty()) {
             setExpression(QStringLiteral("0") + label);
         } else if (isOperator(last) || last == u'%') {
-            setExpression(expression_.first(expression_.size() - 1) + label);
+            setExpression(expression().first(expression().size() - 1) + label);
         } else {
-            setExpression(expression_ + label);
+            setExpression(expression() + label);
         }
     } else if (label == u".") {
-        if (expression_.isEmpty()) {
+        if (expression().isEmpty()) {
             setExpression(QStringLiteral("0."));
         } else if (isOperator(last)) {
-            setExpression(expression_ + QStringLiteral("0."));
-        } else if (currentNumberHasPoint(expression_)) {
+            setExpression(expression() + QStringLiteral("0."));
+        } else if (currentNumberHasPoint()) {
             return;  // a second point: no change, no preview
         } else {
-            setExpression(expression_ + label);
+            setExpression(expression() + label);
         }
-    } else if (expression_ == u"0") {
+    } else if (expression() == u"0") {
         setExpression(label);
     } else {
-        setExpression(expression_ + label);
+        setExpression(expression() + label);
     }
     calculateLive();
 }
 
 void CalculatorController::calculateLive() {
-    if (expression_.isEmpty()) {
+    if (expression().isEmpty()) {
         setResult({});
         return;
     }
-    const QChar last = expression_.back();
+    const QChar last = expression().back();
     if (isOperator(last) || last == u'%') {
         return;  // keep the preview of the text before the operator
     }
     try {
-        setResult(evaluateToText(standardPreviewText(expression_.toStdString())));
+        setResult(evaluateToText(standardPreviewText(expression().toStdString())));
     } catch (const std::exception&) {
         // Keep the last good preview.
     }
 }
 
 void CalculatorController::calculate() {
-    if (resultShown_ || expression_.isEmpty()) {
+    if (resultShown() || expression().isEmpty()) {
         return;
     }
     QString value;
     try {
-        value = evaluateToText(standardResultText(expression_.toStdString()));
+        value = evaluateToText(standardResultText(expression().toStdString()));
     } catch (const std::exception&) {
         setResultShown(true);  // the last preview stands in for the result
         return;
     }
     setResult(value);
-    appendHistory(expression_, value);
+    historyList().appendCalculation(expression(), value);
     setExpression(value);
     setResultShown(true);
 }
 
 void CalculatorController::backspace() {
-    if (expression_.isEmpty()) {
+    if (expression().isEmpty()) {
         return;
     }
-    setExpression(expression_.first(expression_.size() - lastCharacterLength(expression_)));
+    setExpression(expression().first(expression().size() - lastCharacterLength(expression())));
 }
 
 void CalculatorController::clear() {
     setExpression({});
     setResult({});
     setResultShown(false);
-}
-
-QString CalculatorController::clearLabel() const {
-    return clearKeyLabel(expression_, result_);
-}
-
-void CalculatorController::setExpression(const QString& text) {
-    if (text != expression_) {
-        const QString label = clearLabel();
-        expression_ = text;
-        emit expressionChanged();
-        if (clearLabel() != label) {
-            emit clearLabelChanged();
-        }
-    }
-}
-
-void CalculatorController::setResult(const QString& text) {
-    if (text != result_) {
-        const QString label = clearLabel();
-        result_ = text;
-        emit resultChanged();
-        if (clearLabel() != label) {
-            emit clearLabelChanged();
-        }
-    }
-}
-
-void CalculatorController::setResultShown(bool shown) {
-    if (shown != resultShown_) {
-        resultShown_ = shown;
-        emit resultShownChanged();
-    }
-}
-
-void CalculatorController::appendHistory(const QString& calculation, const QString& value) {
-    history_.appendCalculation(calculation, value);
-}
-
-void CalculatorController::clearHistory() {
-    history_.clear();
 }
 
 }  // namespace numbrix

@@ -7,13 +7,12 @@
 #include <exception>
 
 #include "app/core/controller_factory.h"
+#include "app/keys/logical_key.h"
+#include "app/view/calculator/calculator.h"
 #include "app/view/calculator/calculator_clipboard.h"
-#include "app/view/calculator/calculator_controller.h"
 #include "app/view/calculator/calculator_key_table.h"
-#include "app/view/calculator/scientific_controllers.h"
 #include "app/view/navbar/nav_bar_controller.h"
 #include "app/view/navbar/shell_overlays.h"
-#include "app/view/utils/logical_key.h"
 
 namespace numbrix {
 
@@ -40,8 +39,8 @@ enum class ClipboardKey { none, copy, paste };
 
 ClipboardKey clipboardKeyOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods =
-        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
-                             Qt::MetaModifier);
+        event.modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = baseLayoutKey(event).key;
     if ((mods == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_Insert)) ||
         event.matches(QKeySequence::Copy)) {
@@ -56,20 +55,11 @@ ClipboardKey clipboardKeyOf(const QKeyEvent& event) {
 }
 
 // The calculator the calculator tab shows.
-QObject* shownCalculator(const NavBarController& navigation) {
-    return obtainController(navigation.calculatorKind() == NavBarController::kScientific
-                                ? QStringLiteral("ScientificControllers")
-                                : QStringLiteral("CalculatorController"),
-                            ControllerRegistry::instance());
-}
-
-void press(QObject* shown, const QString& label) {
-    // Escape is the clear key, which sends what it shows ("AC" or "C").
-    if (auto* standard = qobject_cast<CalculatorController*>(shown)) {
-        standard->onButtonClick(label == u"C" ? standard->clearLabel() : label);
-    } else if (auto* scientific = qobject_cast<ScientificControllers*>(shown)) {
-        scientific->onButtonClick(label == u"C" ? scientific->clearLabel() : label);
-    }
+Calculator* shownCalculator(const NavBarController& navigation) {
+    return qobject_cast<Calculator*>(obtainController(
+        navigation.kind() == CalculatorKind::scientific ? QStringLiteral("ScientificControllers")
+                                                        : QStringLiteral("CalculatorController"),
+        ControllerRegistry::instance()));
 }
 
 }  // namespace
@@ -128,13 +118,17 @@ bool CalculatorKeyHandler::handleKeyEvent(const QKeyEvent& event) {
         return false;
     }
     try {
-        QObject* shown = shownCalculator(*navigation);
+        Calculator* shown = shownCalculator(*navigation);
+        if (shown == nullptr) {
+            return true;
+        }
+        // Escape is the clear key, which sends what it shows ("AC" or "C").
         if (label) {
-            press(shown, *label);
+            shown->press(*label);
         } else if (clipboardKey == ClipboardKey::copy) {
-            copyToClipboard(shown);
+            copyToClipboard(*shown);
         } else {
-            pasteFromClipboard(shown);
+            pasteFromClipboard(*shown);
         }
     } catch (const std::exception&) {
         // A failing key must never take the keyboard down with it.

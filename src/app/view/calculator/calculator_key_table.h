@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/view/utils/logical_key.h"
+#include "app/keys/logical_key.h"
 
 namespace numbrix {
 

@@ -6,8 +6,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
-#include "app/view/navbar/nav_bar_controller.h"
-
 namespace numbrix {
 
 Q_LOGGING_CATEGORY(lcCalculatorScreens, "numbrix.calculator.screens", QtInfoMsg)
@@ -24,14 +22,18 @@ CalculatorScreens* CalculatorScreens::of(QQmlEngine& engine) {
     return typeId < 0 ? nullptr : engine.singletonInstance<CalculatorScreens*>(typeId);
 }
 
-QUrl CalculatorScreens::screenUrl(const QString& kind) {
-    return QUrl(kind == NavBarController::kScientific
+QUrl CalculatorScreens::screenUrl(CalculatorKind kind) {
+    return QUrl(kind == CalculatorKind::scientific
                     ? QStringLiteral("qrc:/qt/qml/Numbrix/view/calculator/ScientificCalculator.qml")
                     : QStringLiteral("qrc:/qt/qml/Numbrix/view/calculator/CalculatorView.qml"));
 }
 
 QQuickItem* CalculatorScreens::screen(const QString& kind) {
-    QPointer<QQuickItem>& held = kind == NavBarController::kScientific ? scientific_ : standard_;
+    return screen(calculatorKindNamed(kind).value_or(CalculatorKind::standard));
+}
+
+QQuickItem* CalculatorScreens::screen(CalculatorKind kind) {
+    QPointer<QQuickItem>& held = kind == CalculatorKind::scientific ? scientific_ : standard_;
     if (held == nullptr) {
         held = build(kind);
         if (held != nullptr) {
@@ -49,7 +51,7 @@ void CalculatorScreens::release(QQuickItem* screen, QQuickItem* slot) {
     screen->setParentItem(nullptr);
 }
 
-QQuickItem* CalculatorScreens::build(const QString& kind) {
+QQuickItem* CalculatorScreens::build(CalculatorKind kind) {
     const QUrl url = screenUrl(kind);
     // Compiled already when the frame loader asked for it; otherwise compiled
     // here, as the first switch to the scientific calculator does.

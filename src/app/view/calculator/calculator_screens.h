@@ -7,6 +7,8 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include "app/view/calculator/calculator_kind.h"
+
 class QJSEngine;
 class QQmlEngine;
 
@@ -33,13 +35,16 @@ public:
     // (the first compile that imports it registers them).
     static CalculatorScreens* of(QQmlEngine& engine);
     // The file of the screen of `kind`.
-    static QUrl screenUrl(const QString& kind);
+    static QUrl screenUrl(CalculatorKind kind);
 
     QQuickItem* standard() const { return standard_; }
     QQuickItem* scientific() const { return scientific_; }
 
-    // The screen of `kind` ("scientific"; any other text is the standard
-    // one), built on first request; null when its file cannot be built.
+    // The screen of `kind`, built on first request; null when its file
+    // cannot be built.
+    QQuickItem* screen(CalculatorKind kind);
+    // The same by the kind's name ("scientific"; any other text is the
+    // standard one), for QML.
     Q_INVOKABLE QQuickItem* screen(const QString& kind);
     // Takes `screen` back, hidden, from `slot` when the slot goes away or
     // shows the other kind; a screen lent to another slot stays there.
@@ -49,7 +54,7 @@ signals:
     void screenBuilt();
 
 private:
-    QQuickItem* build(const QString& kind);
+    QQuickItem* build(CalculatorKind kind);
 
     QQmlEngine& engine_;
     QPointer<QQuickItem> standard_;

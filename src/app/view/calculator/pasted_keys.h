@@ -6,9 +6,9 @@
 
 #include <optional>
 
-namespace numbrix {
+#include "app/view/calculator/calculator_kind.h"
 
-enum class CalculatorKind { standard, scientific };
+namespace numbrix {
 
 // Longest text a paste accepts, in characters; a longer one is refused whole.
 inline constexpr qsizetype kMaxPastedCharacters = 10000;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/core/controller_factory.h"
+#include "app/core/set_if_changed.h"
 #include "app/view/calculator/key_labels.h"
 #include "app/view/calculator/last_character.h"
 #include "app/view/calculator/plain_exponent_numbers.h"
@@ -38,28 +39,6 @@ constexpr std::array<std::pair<const char16_t*, const char16_t*>, 8> kFunctionKe
 constexpr std::array<const char16_t*, 9> kCallEndings{
     u"asin(", u"acos(", u"atan(", u"sin(", u"cos(", u"tan(", u"sqrt(", u"log(", u"ln("};
 
-bool isOperator(QChar c) {
-    return c == u'+' || c == u'-' || c == u'×' || c == u'÷' || c == u'^';
-}
-
-bool isOperatorLabel(const QString& label) {
-    return label.size() == 1 && isOperator(label[0]);
-}
-
-// The current number is the text after the last operator or parenthesis.
-bool currentNumberHasPoint(const QString& expression) {
-    for (qsizetype i = expression.size() - 1; i >= 0; --i) {
-        const QChar c = expression[i];
-        if (isOperator(c) || c == u'(' || c == u')') {
-            return false;
-        }
-        if (c == u'.') {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool isFiniteNumberText(const QString& text) {
     const std::optional<double> value = textToDouble(text.toStdString());
     return value && std::isfinite(*value);
@@ -79,7 +58,7 @@ void ScientificControllers::onButtonClick(const QString& label) {
     }
     if (label == u"AC" || label == u"C") {
         if (label == u"AC") {
-            history_.clear();
+            historyList().clear();
         }
         clearExpression();
         setResult({});
@@ -121,7 +100,7 @@ void ScientificControllers::onButtonClick(const QString& label) {
 }
 
 void ScientificControllers::applyFunctionKey(const QString& inserted) {
-    if (resultShown_) {
+    if (resultShown()) {
         replaceExpression(inserted);
         setResultShown(false);
     } else {
@@ -131,12 +110,12 @@ void ScientificControllers::applyFunctionKey(const QString& inserted) {
 }
 
 void ScientificControllers::wrapInReciprocal() {
-    if (expression_.isEmpty()) {
+    if (expression().isEmpty()) {
         replaceExpression(QStringLiteral("(1/0)"));
         return;
     }
     const QString prefix = QStringLiteral("(1/(");
-    setExpression(prefix + expression_ + QStringLiteral("))"));
+    setExpression(prefix + expression() + QStringLiteral("))"));
     if (resultSpan_) {
         resultSpan_->begin += prefix.size();
     }
@@ -144,31 +123,31 @@ void ScientificControllers::wrapInReciprocal() {
 
 void ScientificControllers::typeLabel(const QString& label) {
     const bool isOp = isOperatorLabel(label);
-    if (resultShown_) {
+    if (resultShown()) {
         if (isOp) {
-            continueFromResult(result_);
+            continueFromResult(result());
         } else {
             clearExpression();
         }
         setResultShown(false);
     }
-    const QChar last = expression_.isEmpty() ? QChar() : expression_.back();
+    const QChar last = expression().isEmpty() ? QChar() : expression().back();
     if (label == u".") {
-        if (expression_.isEmpty() || isOperator(last) || last == u'(') {
+        if (expression().isEmpty() || isOperator(last) || last == u'(') {
             appendToExpression(QStringLiteral("0."));
-        } else if (currentNumberHasPoint(expression_)) {
+        } else if (currentNumberHasPoint()) {
             return;  // a second point: no change, no preview
         } else {
             appendToExpression(label);
         }
         calculateLive();
     } else if (isOp || label == u"%") {
-        if (expression_.isEmpty()) {
+        if (expression().isEmpty()) {
             return;
         }
         if (isOperator(last)) {
-            forgetResultSpanFrom(expression_.size() - 1);
-            setExpression(expression_.first(expression_.size() - 1) + label);
+            forgetResultSpanFrom(expression().size() - 1);
+            setExpression(expression().first(expression().size() - 1) + label);
         } else {
             appendToExpression(label);
         }
@@ -179,7 +158,7 @@ void ScientificControllers::typeLabel(const QString& label) {
 }
 
 void ScientificControllers::calculateLive() {
-    if (expression_.isEmpty()) {
+    if (expression().isEmpty()) {
         setResult({});
         return;
     }
@@ -191,7 +170,7 @@ void ScientificControllers::calculateLive() {
 }
 
 void ScientificControllers::calculate() {
-    if (expression_.isEmpty()) {
+    if (expression().isEmpty()) {
         return;
     }
     QString value;
@@ -202,26 +181,26 @@ void ScientificControllers::calculate() {
         setResultShown(true);
         return;
     }
-    history_.appendCalculation(expression_, value);
+    historyList().appendCalculation(expression(), value);
     setResult(value);
     continueFromResult(value);
     setResultShown(true);
 }
 
 void ScientificControllers::backspace() {
-    if (expression_.isEmpty()) {
+    if (expression().isEmpty()) {
         return;
     }
-    qsizetype cut = lastCharacterLength(expression_);
+    qsizetype cut = lastCharacterLength(expression());
     for (const char16_t* ending : kCallEndings) {
-        if (expression_.endsWith(QStringView(ending))) {
+        if (expression().endsWith(QStringView(ending))) {
             cut = QStringView(ending).size();
             break;
         }
     }
-    const qsizetype keep = expression_.size() - cut;
+    const qsizetype keep = expression().size() - cut;
     forgetResultSpanFrom(keep);
-    setExpression(expression_.first(keep));
+    setExpression(expression().first(keep));
 }
 
 double ScientificControllers::evaluateExpression() const {
@@ -230,12 +209,12 @@ double ScientificControllers::evaluateExpression() const {
 
 std::string ScientificControllers::engineSource() const {
     if (!resultSpan_) {
-        return expression_.toStdString();
+        return expression().toStdString();
     }
     const auto [begin, length] = *resultSpan_;
-    return expression_.first(begin).toStdString() +
-           plainDecimalOf(expression_.sliced(begin, length).toStdString()) +
-           expression_.sliced(begin + length).toStdString();
+    return expression().first(begin).toStdString() +
+           plainDecimalOf(expression().sliced(begin, length).toStdString()) +
+           expression().sliced(begin + length).toStdString();
 }
 
 void ScientificControllers::clearExpression() {
@@ -243,7 +222,7 @@ void ScientificControllers::clearExpression() {
 }
 
 void ScientificControllers::appendToExpression(const QString& text) {
-    setExpression(expression_ + text);
+    setExpression(expression() + text);
 }
 
 void ScientificControllers::replaceExpression(const QString& text) {
@@ -264,10 +243,6 @@ void ScientificControllers::forgetResultSpanFrom(qsizetype editedIndex) {
     }
 }
 
-QString ScientificControllers::clearLabel() const {
-    return clearKeyLabel(expression_, result_);
-}
-
 QString ScientificControllers::angleLabel() const {
     return angleKeyLabel(isDegree_);
 }
@@ -284,47 +259,29 @@ QString ScientificControllers::tangentLabel() const {
     return trigonometricKeyLabel(QStringLiteral("tan"), isSecondFunction_);
 }
 
-void ScientificControllers::setExpression(const QString& text) {
-    if (text != expression_) {
-        const QString label = clearLabel();
-        expression_ = text;
-        emit expressionChanged();
-        if (clearLabel() != label) {
-            emit clearLabelChanged();
-        }
+QString ScientificControllers::sentLabel(const QString& key) const {
+    if (key == u"sin") {
+        return sineLabel();
     }
+    if (key == u"cos") {
+        return cosineLabel();
+    }
+    if (key == u"tan") {
+        return tangentLabel();
+    }
+    return Calculator::sentLabel(key);
 }
 
-void ScientificControllers::setResult(const QString& text) {
-    if (text != result_) {
-        const QString label = clearLabel();
-        result_ = text;
-        emit resultChanged();
-        if (clearLabel() != label) {
-            emit clearLabelChanged();
-        }
-    }
-}
-
-void ScientificControllers::setResultShown(bool shown) {
-    if (shown != resultShown_) {
-        resultShown_ = shown;
-        emit resultShownChanged();
-    }
+bool ScientificControllers::isOperator(QChar c) const {
+    return Calculator::isOperator(c) || c == u'^';
 }
 
 void ScientificControllers::setIsDegree(bool degree) {
-    if (degree != isDegree_) {
-        isDegree_ = degree;
-        emit isDegreeChanged();
-    }
+    setIfChanged(*this, isDegree_, degree, &ScientificControllers::isDegreeChanged);
 }
 
 void ScientificControllers::setIsSecondFunction(bool second) {
-    if (second != isSecondFunction_) {
-        isSecondFunction_ = second;
-        emit isSecondFunctionChanged();
-    }
+    setIfChanged(*this, isSecondFunction_, second, &ScientificControllers::isSecondFunctionChanged);
 }
 
 }  // namespace numbrix

@@ -3,68 +3,59 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <string>
 
-#include "app/core/controller.h"
-#include "app/view/calculator/history_list_model.h"
+#include "app/view/calculator/calculator.h"
 
 namespace numbrix {
 
 // The scientific calculator: the expression as shown (with the texts the
 // function keys insert, such as "sin(" and "sqrt("), its live preview, the
 // result after "=", the history and the degree and second-function switches.
-class ScientificControllers : public numbrix::Controller {
+class ScientificControllers : public numbrix::Calculator {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
-    Q_PROPERTY(QString expression READ expression NOTIFY expressionChanged FINAL)
-    Q_PROPERTY(QString result READ result NOTIFY resultChanged FINAL)
-    Q_PROPERTY(bool resultShown READ resultShown NOTIFY resultShownChanged FINAL)
-    // Grows by appends only (see HistoryListModel); the same object for the
-    // controller's whole life.
-    Q_PROPERTY(numbrix::HistoryListModel* history READ historyModel CONSTANT FINAL)
     Q_PROPERTY(bool isDegree READ isDegree NOTIFY isDegreeChanged FINAL)
     Q_PROPERTY(bool isSecondFunction READ isSecondFunction NOTIFY isSecondFunctionChanged FINAL)
-    // What the keys whose text follows the state show (and, for the clear
-    // and trigonometric keys, send): "AC"/"C", "deg"/"rad", "sin"/"sin⁻¹", ...
-    Q_PROPERTY(QString clearLabel READ clearLabel NOTIFY clearLabelChanged FINAL)
+    // What the keys whose text follows the state show (and, for the
+    // trigonometric keys, send): "deg"/"rad", "sin"/"sin⁻¹", ...
     Q_PROPERTY(QString angleLabel READ angleLabel NOTIFY isDegreeChanged FINAL)
     Q_PROPERTY(QString sineLabel READ sineLabel NOTIFY isSecondFunctionChanged FINAL)
     Q_PROPERTY(QString cosineLabel READ cosineLabel NOTIFY isSecondFunctionChanged FINAL)
     Q_PROPERTY(QString tangentLabel READ tangentLabel NOTIFY isSecondFunctionChanged FINAL)
 
 public:
-    using Controller::Controller;
+    using Calculator::Calculator;
 
-    const QString& expression() const { return expression_; }
-    const QString& result() const { return result_; }
-    bool resultShown() const { return resultShown_; }
-    const QStringList& history() const { return history_.lines(); }
-    HistoryListModel* historyModel() { return &history_; }
+    CalculatorKind kind() const override { return CalculatorKind::scientific; }
     bool isDegree() const { return isDegree_; }
     bool isSecondFunction() const { return isSecondFunction_; }
-    QString clearLabel() const;
     QString angleLabel() const;
     QString sineLabel() const;
     QString cosineLabel() const;
     QString tangentLabel() const;
 
     // Applies one key, given by its label ("sin", "√x", "x!", "=", ...).
-    Q_INVOKABLE void onButtonClick(const QString& label);
-    Q_INVOKABLE void calculateLive();
-    Q_INVOKABLE void calculate();
-    Q_INVOKABLE void backspace();
+    void onButtonClick(const QString& label) override;
+    void calculateLive() override;
+    void calculate() override;
+    void backspace() override;
+    // The trigonometric keys send their inverse while the second functions
+    // are on; the clear key as on every calculator.
+    QString sentLabel(const QString& key) const override;
 
 signals:
-    void expressionChanged();
-    void resultChanged();
-    void resultShownChanged();
     void isDegreeChanged();
     void isSecondFunctionChanged();
-    void clearLabelChanged();
+
+protected:
+    // The power operator "^" besides the four; a number also ends at a
+    // parenthesis.
+    bool isOperator(QChar c) const override;
+    bool endsNumber(QChar c) const override { return isOperator(c) || c == u'(' || c == u')'; }
 
 private:
     // Where the result text that the expression continues from stands. The
@@ -86,18 +77,11 @@ private:
     std::string engineSource() const;
     double evaluateExpression() const;
 
-    void setExpression(const QString& text);
-    void setResult(const QString& text);
-    void setResultShown(bool shown);
     void setIsDegree(bool degree);
     void setIsSecondFunction(bool second);
 
-    QString expression_;
-    QString result_;
-    bool resultShown_ = false;
     bool isDegree_ = true;
     bool isSecondFunction_ = false;
-    HistoryListModel history_{this};
     std::optional<ResultSpan> resultSpan_;
 };
 

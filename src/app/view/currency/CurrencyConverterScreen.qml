@@ -136,17 +136,12 @@ ToolPage {
                 objectName: "keypad"
                 y: parent.height - height
                 width: parent.width
-                height: ScreenLayout.currencyKeypadHeight(screen.body.height)
-                layout: ScreenLayout.currencyKeypad(width, height)
+                height: CurrencyLayout.keypadHeight(screen.body.height)
+                layout: CurrencyLayout.keypad(width, height)
                 keyGround: Theme.keyGround
                 sideKeys: [{ label: "AC" }, { label: "⌫" }]
-                onKeyPressed: key => screen.controller.addNumber(key)
-                onSideKeyPressed: label => {
-                    if (label === "AC")
-                        screen.controller.clearAll()
-                    else
-                        screen.controller.backspace()
-                }
+                onKeyPressed: key => screen.controller.press(key)
+                onSideKeyPressed: label => screen.controller.press(label)
             }
         }
     }

@@ -11,7 +11,7 @@ MenuPage {
     // As for the tools menu: the grid follows the page's width, the top
     // margin the window's.
     property real windowWidth: Window.width
-    readonly property var layout: ScreenLayout.financeMenuGrid(width, windowWidth)
+    readonly property var layout: MenuLayout.financeGrid(width, windowWidth)
     readonly property string iconRoot: "qrc:/assets/icons/material/filled/"
     // The pages the tiles open, in tile order, each built anew at every
     // opening. They are given by file, not as components of this view: the

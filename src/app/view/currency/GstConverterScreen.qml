@@ -130,13 +130,8 @@ ToolPage {
                 objectName: "keypad"
                 y: parent.height - height
                 width: parent.width
-                height: ScreenLayout.converterKeypadHeight(screen.body.height)
-                onKeyPressed: key => {
-                    if (key === ".")
-                        screen.controller.addDot()
-                    else
-                        screen.controller.addNumber(key)
-                }
+                height: KeypadLayouts.converterHeight(screen.body.height)
+                onKeyPressed: key => screen.controller.press(key)
                 onClearPressed: screen.controller.clearAll()
                 onBackspacePressed: screen.controller.backspace()
             }

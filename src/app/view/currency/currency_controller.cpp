@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include "app/core/controller_factory.h"
+#include "app/core/set_if_changed.h"
+#include "app/kit/typing_rule.h"
 #include "app/view/currency/currency_math.h"
-#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 
@@ -18,7 +19,7 @@ const QString kZero = QStringLiteral("0");
 }  // namespace
 
 CurrencyController::CurrencyController(QObject* parent)
-    : Controller(parent),
+    : KeypadController(parent),
       rowModel_(new RecordListModel({"code", "symbol", "name", "amount"}, this)),
       pickerModel_(new RecordListModel({"code", "symbol", "name", "shown"}, this)) {
     connect(this, &CurrencyController::amountsChanged, this, &CurrencyController::refreshRowModel);
@@ -92,10 +93,7 @@ void CurrencyController::setActiveRow(int row) {
 }
 
 void CurrencyController::filter(const QString& query) {
-    if (query != searchText_) {
-        searchText_ = query;
-        emit searchTextChanged();
-    }
+    setIfChanged(*this, searchText_, query, &CurrencyController::searchTextChanged);
     const auto kept = filterCurrencies(query);
     QList<const CurrencyUnit*> next(kept.begin(), kept.end());
     if (next != picker_) {
@@ -170,17 +168,11 @@ void CurrencyController::refreshPickerModel() {
 }
 
 void CurrencyController::setInput(const QString& text) {
-    if (text != input_) {
-        input_ = text;
-        emit inputChanged();
-    }
+    setIfChanged(*this, input_, text, &CurrencyController::inputChanged);
 }
 
 void CurrencyController::setAmount(int row, const QString& text) {
-    if (text != amounts_[row]) {
-        amounts_[row] = text;
-        emit amountsChanged();
-    }
+    setIfChanged(*this, amounts_[row], text, &CurrencyController::amountsChanged);
 }
 
 }  // namespace numbrix

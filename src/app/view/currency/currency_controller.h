@@ -7,15 +7,15 @@
 
 #include <array>
 
-#include "app/core/controller.h"
 #include "app/core/record_list_model.h"
+#include "app/keys/keypad_controller.h"
 #include "app/view/currency/currency_unit.h"
 
 namespace numbrix {
 
 // State of one opening of the currency converter: three rows with a currency
 // and an amount, the active row taking key input, and the picker's list.
-class CurrencyController : public numbrix::Controller {
+class CurrencyController : public numbrix::KeypadController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
@@ -38,9 +38,9 @@ public:
     void onInit() override;
 
     Q_INVOKABLE void convert();
-    Q_INVOKABLE void addNumber(const QString& key);
-    Q_INVOKABLE void backspace();
-    Q_INVOKABLE void clearAll();
+    void addNumber(const QString& key) override;
+    void backspace() override;
+    void clearAll() override;
     Q_INVOKABLE void setActiveRow(int row);
     // Makes `query` the search text and narrows the picker list to it. The
     // search text and the list always go together: writing `searchText`

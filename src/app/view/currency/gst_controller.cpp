@@ -2,9 +2,9 @@
 #include "app/view/currency/gst_controller.h"
 
 #include "app/core/controller_factory.h"
-#include "app/core/same_double.h"
+#include "app/core/set_if_changed.h"
+#include "app/kit/typing_rule.h"
 #include "app/view/currency/gst_math.h"
-#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 
@@ -14,10 +14,7 @@ bool GSTController::selectGST(int rate) {
     if (!rateOptions().contains(rate)) {
         return false;
     }
-    if (rate != selectedRate_) {
-        selectedRate_ = rate;
-        emit selectedRateChanged();
-    }
+    setIfChanged(*this, selectedRate_, rate, &GSTController::selectedRateChanged);
     calculate();
     return true;
 }
@@ -59,21 +56,12 @@ void GSTController::clearAll() {
 }
 
 void GSTController::setAmount(const QString& text) {
-    if (text != amount_) {
-        amount_ = text;
-        emit amountChanged();
-    }
+    setIfChanged(*this, amount_, text, &GSTController::amountChanged);
 }
 
 void GSTController::setResults(double total, double halfGst) {
-    if (!sameDouble(total, total_)) {
-        total_ = total;
-        emit totalChanged();
-    }
-    if (!sameDouble(halfGst, halfGst_)) {
-        halfGst_ = halfGst;
-        emit halfGstChanged();
-    }
+    setIfChanged(*this, total_, total, &GSTController::totalChanged);
+    setIfChanged(*this, halfGst_, halfGst, &GSTController::halfGstChanged);
 }
 
 }  // namespace numbrix

@@ -5,13 +5,13 @@
 #include <QList>
 #include <QString>
 
-#include "app/core/controller.h"
+#include "app/keys/keypad_controller.h"
 
 namespace numbrix {
 
 // The GST calculator: a typed price, one of five rates, the price with tax
 // and half the tax.
-class GSTController : public numbrix::Controller {
+class GSTController : public numbrix::KeypadController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
@@ -25,7 +25,7 @@ class GSTController : public numbrix::Controller {
     Q_PROPERTY(QList<int> rateOptions READ rateOptions CONSTANT)
 
 public:
-    using Controller::Controller;
+    using KeypadController::KeypadController;
 
     // Makes `rate` the selected rate and recalculates; false (and nothing
     // changes) when it is not one of the rate options.
@@ -33,9 +33,9 @@ public:
     Q_INVOKABLE void calculate();
     Q_INVOKABLE QString format(double value) const;
     Q_INVOKABLE void addDot();
-    Q_INVOKABLE void addNumber(const QString& key);
-    Q_INVOKABLE void backspace();
-    Q_INVOKABLE void clearAll();
+    void addNumber(const QString& key) override;
+    void backspace() override;
+    void clearAll() override;
 
     QString amount() const { return amount_; }
     double total() const { return total_; }

@@ -11,7 +11,7 @@ AbstractButton {
 
     property url iconSource
     property bool compact: false
-    readonly property var sizes: ScreenLayout.menuTile(compact)
+    readonly property var sizes: MenuLayout.tile(compact)
     readonly property int cornerRadius: 16
     readonly property real lineGap: compact ? 4 : 6
 

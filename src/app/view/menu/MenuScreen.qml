@@ -3,24 +3,19 @@ import QtQuick
 import Numbrix
 
 // The "Menu" tab: the eleven tools as tiles; a tap opens the tool's screen
-// as a page over the shell. The first menu built registers the tools'
-// controllers (see MenuScreens).
+// as a page over the shell. The first menu built has MenuScreens register
+// the tools' controllers.
 MenuPage {
     id: menu
 
     // The grid follows the page's own width; the top margin the window's,
     // which decides whether the floating tab bar lies over the page.
     property real windowWidth: Window.width
-    readonly property var layout: ScreenLayout.menuGrid(width, windowWidth)
+    readonly property var layout: MenuLayout.grid(width, windowWidth)
 
-    // Opens tool `index` as a fresh page over the shell: built now,
-    // destroyed when it closes; its controller lives on.
+    // Opens tool `index` as a fresh page over the shell (MenuScreens.open).
     function open(index) {
-        const page = MenuScreens.component(index)
-        if (!page || !MenuScreens.prepared)
-            return null
-        return AppNavigation.push(page, MenuScreens.tools[index].name,
-                                  MenuScreens.pageProperties(index))
+        return MenuScreens.open(index)
     }
 
     objectName: "menuScreen"
@@ -47,12 +42,5 @@ MenuPage {
         }
     }
 
-    Component.onCompleted: {
-        if (MenuScreens.prepared)
-            return
-        const controllers = []
-        for (const tool of MenuScreens.tools)
-            controllers.push(Controllers.get(tool.controller))
-        MenuScreens.prepare(controllers)
-    }
+    Component.onCompleted: MenuScreens.prepare()
 }

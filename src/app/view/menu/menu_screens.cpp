@@ -6,6 +6,11 @@
 #include <QQmlEngine>
 
 #include <array>
+#include <utility>
+
+#include "app/core/controller_factory.h"
+#include "app/core/controller_registry.h"
+#include "app/kit/app_navigation.h"
 
 namespace numbrix {
 
@@ -29,8 +34,8 @@ constexpr std::array<Tool, 11> kTools{{
      "BMIConverterScreen", 0},
     {"Data", "round/storage", "DataController", "converter/LinearConverterScreen.qml",
      "DataConverterScreen", 0.5},
-    {"Discount", "outlined/discount", "DiscountController",
-     "discount/DiscountConverterScreen.qml", "DiscountConverterScreen", 0},
+    {"Discount", "outlined/discount", "DiscountController", "discount/DiscountConverterScreen.qml",
+     "DiscountConverterScreen", 0},
     {"Length", "filled/straighten", "LengthController", "converter/LinearConverterScreen.qml",
      "LengthConverterScreen", 0.7},
     {"Mass", "outlined/scale", "MassController", "converter/LinearConverterScreen.qml",
@@ -54,8 +59,39 @@ const Tool* toolAt(int index) {
     return index >= 0 && index < static_cast<int>(kTools.size()) ? &kTools[index] : nullptr;
 }
 
-QString iconAddress(const Tool& tool) {
-    return QLatin1String(kIconRoot) + QLatin1String(tool.icon) + QLatin1String(".svg");
+// The table as QML reads it, made once: the tools, the tiles, and each tool's
+// page properties but its controller.
+struct ToolMaps {
+    QVariantList tools;
+    QVariantList entries;
+    std::vector<QVariantMap> pages;
+};
+
+const ToolMaps& toolMaps() {
+    static const ToolMaps maps = [] {
+        ToolMaps made;
+        for (const Tool& tool : kTools) {
+            const QString title = QString::fromLatin1(tool.title);
+            QVariantMap page{{QStringLiteral("title"), title}};
+            QVariantMap entry{{QStringLiteral("title"), title},
+                              {QStringLiteral("icon"), QString::fromLatin1(tool.icon)},
+                              {QStringLiteral("controller"), QString::fromLatin1(tool.controller)},
+                              {QStringLiteral("page"), QString::fromLatin1(tool.page)},
+                              {QStringLiteral("name"), QString::fromLatin1(tool.name)}};
+            if (tool.pickerShare > 0) {
+                entry.insert(QStringLiteral("pickerShare"), tool.pickerShare);
+                page.insert(QStringLiteral("pickerShare"), tool.pickerShare);
+            }
+            made.tools.append(entry);
+            made.entries.append(QVariantMap{
+                {QStringLiteral("title"), title},
+                {QStringLiteral("icon"),
+                 QLatin1String(kIconRoot) + QLatin1String(tool.icon) + QLatin1String(".svg")}});
+            made.pages.push_back(std::move(page));
+        }
+        return made;
+    }();
+    return maps;
 }
 
 }  // namespace
@@ -70,29 +106,24 @@ MenuScreens* MenuScreens::create(QQmlEngine* engine, QJSEngine*) {
     return new MenuScreens(*engine);
 }
 
-QVariantList MenuScreens::tools() {
-    QVariantList list;
-    for (const Tool& tool : kTools) {
-        QVariantMap entry{{QStringLiteral("title"), QString::fromLatin1(tool.title)},
-                          {QStringLiteral("icon"), QString::fromLatin1(tool.icon)},
-                          {QStringLiteral("controller"), QString::fromLatin1(tool.controller)},
-                          {QStringLiteral("page"), QString::fromLatin1(tool.page)},
-                          {QStringLiteral("name"), QString::fromLatin1(tool.name)}};
-        if (tool.pickerShare > 0) {
-            entry.insert(QStringLiteral("pickerShare"), tool.pickerShare);
-        }
-        list.append(entry);
-    }
-    return list;
+const QVariantList& MenuScreens::tools() {
+    return toolMaps().tools;
 }
 
-QVariantList MenuScreens::entries() {
-    QVariantList list;
-    for (const Tool& tool : kTools) {
-        list.append(QVariantMap{{QStringLiteral("title"), QString::fromLatin1(tool.title)},
-                                {QStringLiteral("icon"), iconAddress(tool)}});
+const QVariantList& MenuScreens::entries() {
+    return toolMaps().entries;
+}
+
+void MenuScreens::prepare() {
+    if (prepared()) {
+        return;
     }
-    return list;
+    QVariantList controllers;
+    for (const Tool& tool : kTools) {
+        controllers.append(QVariant::fromValue<QObject*>(obtainController(
+            QString::fromLatin1(tool.controller), ControllerRegistry::instance())));
+    }
+    prepare(controllers);
 }
 
 void MenuScreens::prepare(const QVariantList& toolControllers) {
@@ -132,24 +163,29 @@ QQmlComponent* MenuScreens::component(int index) {
         QQmlEngine::setObjectOwnership(loaded, QQmlEngine::CppOwnership);
     }
     if (!loaded->isReady()) {
-        qCWarning(lcMenuScreens).noquote()
-            << "cannot build" << tool->page << loaded->errorString();
+        qCWarning(lcMenuScreens).noquote() << "cannot build" << tool->page << loaded->errorString();
         return nullptr;
     }
     return loaded;
 }
 
 QVariantMap MenuScreens::pageProperties(int index) const {
-    const Tool* tool = toolAt(index);
-    if (tool == nullptr) {
+    if (toolAt(index) == nullptr) {
         return {};
     }
-    QVariantMap properties{{QStringLiteral("controller"), controllers_.value(index)},
-                           {QStringLiteral("title"), QString::fromLatin1(tool->title)}};
-    if (tool->pickerShare > 0) {
-        properties.insert(QStringLiteral("pickerShare"), tool->pickerShare);
-    }
+    QVariantMap properties = toolMaps().pages[static_cast<std::size_t>(index)];
+    properties.insert(QStringLiteral("controller"), controllers_.value(index));
     return properties;
+}
+
+QVariant MenuScreens::open(int index) {
+    QQmlComponent* page = component(index);
+    AppNavigation* navigation = AppNavigation::of(engine_);
+    if (page == nullptr || !prepared() || navigation == nullptr) {
+        return {};
+    }
+    return navigation->push(QVariant::fromValue(page), QString::fromLatin1(toolAt(index)->name),
+                            pageProperties(index));
 }
 
 }  // namespace numbrix

@@ -12,16 +12,17 @@
 class QJSEngine;
 class QQmlComponent;
 class QQmlEngine;
+class QQuickItem;
 
 namespace numbrix {
 
-// The tools of the menu, in menu order, and their screens. The first menu
-// built hands over the eleven controllers (registering them is what reads
-// the converters' remembered units), which live for the rest of the run; the
-// screens' components are then loaded in the background. A tap builds the
-// tool's page afresh over its controller, so a tool reopened shows what it
-// had. Kept in C++ so that it is not compiled with every file that imports
-// the module.
+// The tools of the menu, in menu order, their controllers and their screens.
+// The first menu built has it register the eleven controllers (registering
+// them is what reads the converters' remembered units), which live for the
+// rest of the run; the screens' components are then loaded in the
+// background. open(index) builds the tool's page afresh over its controller,
+// so a tool reopened shows what it had. Kept in C++ so that it is not
+// compiled with every file that imports the module.
 class MenuScreens : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,13 +40,16 @@ public:
     explicit MenuScreens(QQmlEngine& engine, QObject* parent = nullptr);
     static MenuScreens* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
-    static QVariantList tools();
-    static QVariantList entries();
+    static const QVariantList& tools();
+    static const QVariantList& entries();
     bool prepared() const { return !controllers_.isEmpty(); }
 
-    // Keeps the tools' controllers, in tool order; a second call changes
-    // nothing.
-    Q_INVOKABLE void prepare(const QVariantList& toolControllers);
+    // Registers the tools' controllers, in tool order, under the page
+    // current now (the shell's, as the menu is built); a second call
+    // changes nothing.
+    Q_INVOKABLE void prepare();
+    // The same with controllers obtained elsewhere, in tool order.
+    void prepare(const QVariantList& toolControllers);
     // Loads the screens' components in the background, one per turn of the
     // event loop (call once the menu is on screen); a tap that comes first
     // loads its own at once.
@@ -55,6 +59,11 @@ public:
     Q_INVOKABLE QQmlComponent* component(int index);
     // The properties a page of tool `index` is built with.
     Q_INVOKABLE QVariantMap pageProperties(int index) const;
+    // Opens tool `index` as a fresh page over the shell (AppNavigation):
+    // built now, destroyed when it closes; its controller lives on. Null when
+    // there is no such tool, its screen cannot be built or the menu has not
+    // prepared its controllers.
+    Q_INVOKABLE QVariant open(int index);
 
 signals:
     void preparedChanged();

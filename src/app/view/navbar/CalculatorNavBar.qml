@@ -45,7 +45,7 @@ FocusScope {
         anchors.fill: parent
         // Nothing until the shell has its width: a layout built at width 0
         // would be the narrow one, thrown away a moment later.
-        source: shell.width <= 0 ? "" : ScreenLayout.shellLayout(shell.width)
+        source: shell.width <= 0 ? "" : ShellLayout.file(shell.width)
     }
 
     Component.onCompleted: shell.forceActiveFocus()

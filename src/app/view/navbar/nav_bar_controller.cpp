@@ -2,6 +2,7 @@
 #include "app/view/navbar/nav_bar_controller.h"
 
 #include "app/core/controller_factory.h"
+#include "app/core/set_if_changed.h"
 
 namespace numbrix {
 
@@ -11,10 +12,7 @@ bool NavBarController::select(int index) {
     if (index < 0 || index >= kTabCount) {
         return false;
     }
-    if (index != selectedIndex_) {
-        selectedIndex_ = index;
-        emit selectedIndexChanged();
-    }
+    setIfChanged(*this, selectedIndex_, index, &NavBarController::selectedIndexChanged);
     return true;
 }
 
@@ -29,11 +27,18 @@ void NavBarController::onPageChanged(int index) {
 }
 
 void NavBarController::changeCalculator(const QString& kind) {
-    if ((kind != kStandard && kind != kScientific) || kind == calculatorKind_) {
-        return;
+    if (const std::optional<CalculatorKind> named = calculatorKindNamed(kind)) {
+        showCalculator(*named);
     }
-    calculatorKind_ = kind;
-    emit calculatorKindChanged();
+}
+
+void NavBarController::showCalculator(CalculatorKind kind) {
+    setIfChanged(*this, kind_, kind, &NavBarController::calculatorKindChanged);
+}
+
+void NavBarController::switchCalculator() {
+    showCalculator(kind_ == CalculatorKind::standard ? CalculatorKind::scientific
+                                                     : CalculatorKind::standard);
 }
 
 NUMBRIX_REGISTER_CONTROLLER(NavBarController)

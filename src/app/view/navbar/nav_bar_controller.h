@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "app/core/controller.h"
+#include "app/view/calculator/calculator_kind.h"
 
 namespace numbrix {
 
@@ -15,18 +16,18 @@ class NavBarController : public numbrix::Controller {
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from Controllers.get(\"NavBarController\")")
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged FINAL)
+    // The kind's name, "standard" or "scientific" (C++ reads kind()).
     Q_PROPERTY(QString calculatorKind READ calculatorKind NOTIFY calculatorKindChanged FINAL)
     Q_PROPERTY(int tabCount READ tabCount CONSTANT FINAL)
 
 public:
     static constexpr int kTabCount = 4;
-    static inline const QString kStandard = QStringLiteral("standard");
-    static inline const QString kScientific = QStringLiteral("scientific");
 
     using Controller::Controller;
 
     int selectedIndex() const { return selectedIndex_; }
-    QString calculatorKind() const { return calculatorKind_; }
+    CalculatorKind kind() const { return kind_; }
+    QString calculatorKind() const { return calculatorKindName(kind_); }
     int tabCount() const { return kTabCount; }
 
     // A tab chosen in the rail or the tab bar: selects it and asks the paged
@@ -36,6 +37,9 @@ public:
     Q_INVOKABLE void onPageChanged(int index);
     // "standard" or "scientific"; any other text is ignored.
     Q_INVOKABLE void changeCalculator(const QString& kind);
+    void showCalculator(CalculatorKind kind);
+    // The calculator tab's switch key: the other calculator.
+    Q_INVOKABLE void switchCalculator();
 
 signals:
     void selectedIndexChanged();
@@ -47,7 +51,7 @@ private:
     bool select(int index);
 
     int selectedIndex_ = 0;
-    QString calculatorKind_ = kStandard;
+    CalculatorKind kind_ = CalculatorKind::standard;
 };
 
 }  // namespace numbrix

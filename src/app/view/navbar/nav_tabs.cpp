@@ -35,7 +35,9 @@ QString icon(int index, const char* style) {
 
 }  // namespace
 
-int NavTabs::count() { return static_cast<int>(kTabs.size()); }
+int NavTabs::count() {
+    return static_cast<int>(kTabs.size());
+}
 
 QString NavTabs::label(int index) {
     const Tab* tab = tabAt(index);
@@ -44,12 +46,15 @@ QString NavTabs::label(int index) {
 
 QUrl NavTabs::screen(int index) {
     const Tab* tab = tabAt(index);
-    return tab == nullptr ? QUrl()
-                          : QUrl(QLatin1String(kViewRoot) + QLatin1String(tab->screen));
+    return tab == nullptr ? QUrl() : QUrl(QLatin1String(kViewRoot) + QLatin1String(tab->screen));
 }
 
-QString NavTabs::outlinedIcon(int index) { return icon(index, "outlined"); }
+QString NavTabs::outlinedIcon(int index) {
+    return icon(index, "outlined");
+}
 
-QString NavTabs::selectedIcon(int index) { return icon(index, "round"); }
+QString NavTabs::selectedIcon(int index) {
+    return icon(index, "round");
+}
 
 }  // namespace numbrix

@@ -24,7 +24,7 @@ InfoPage {
             radius: iconCard.radius
             blur: 14
             offsetY: 4
-            color: "#14000000"
+            color: Theme.iconCardShadow
         }
 
         Rectangle {

@@ -21,12 +21,12 @@ TEST(CopiedText, TheResultAsShownElseTheExpression) {
         QString expression, result, copied;
     };
     const Case cases[] = {
-        {"12×3", "36", "36"},                // the live preview, without its "= "
-        {"36", "36", "36"},                  // after "="
-        {"2+", "", "2+"},                    // no result yet
-        {"", "", "0"},                       // an empty display shows 0
+        {"12×3", "36", "36"},  // the live preview, without its "= "
+        {"36", "36", "36"},    // after "="
+        {"2+", "", "2+"},      // no result yet
+        {"", "", "0"},         // an empty display shows 0
         {"1÷0", "Infinity", "Infinity"},
-        {"sin(", "Error", "Error"},          // what the scientific display shows
+        {"sin(", "Error", "Error"},  // what the scientific display shows
         {"0.1+0.2", "0.30000000000000004", "0.30000000000000004"},
     };
     for (const Case& c : cases) {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "support/qt_printers.h"
 #include "app/view/calculator/calculator_key_table.h"
+#include "support/qt_printers.h"
 
 namespace numbrix {
 namespace {

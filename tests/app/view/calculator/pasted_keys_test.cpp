@@ -29,16 +29,19 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, PastedKeyLabels,
     ::testing::Values(
         PasteCase{"plain", "12.5+3", K::standard, {"1", "2", ".", "5", "+", "3"}},
-        PasteCase{"ascii_operators", "8*2/4-1%", K::standard,
-                  {"8", "×", "2", "÷", "4", "-", "1", "%"}},
+        PasteCase{
+            "ascii_operators", "8*2/4-1%", K::standard, {"8", "×", "2", "÷", "4", "-", "1", "%"}},
         PasteCase{"unicode_operators", "6×7÷3", K::standard, {"6", "×", "7", "÷", "3"}},
-        PasteCase{"mixed_text_skipped", "Total: 1,250 = 2 x 625!\n", K::standard,
+        PasteCase{"mixed_text_skipped",
+                  "Total: 1,250 = 2 x 625!\n",
+                  K::standard,
                   {"1", "2", "5", "0", "2", "6", "2", "5"}},
         PasteCase{"brackets_and_power_standard", "(2+3)^2", K::standard, {"2", "+", "3", "2"}},
-        PasteCase{"brackets_and_power_scientific", "(2+3)^2", K::scientific,
+        PasteCase{"brackets_and_power_scientific",
+                  "(2+3)^2",
+                  K::scientific,
                   {"(", "2", "+", "3", ")", "xʸ", "2"}},
-        PasteCase{"non_latin_digits_skipped", QString::fromUtf8("٣+𝟙1"), K::standard,
-                  {"+", "1"}},
+        PasteCase{"non_latin_digits_skipped", QString::fromUtf8("٣+𝟙1"), K::standard, {"+", "1"}},
         PasteCase{"empty", "", K::scientific, {}},
         PasteCase{"nothing_usable", "hello", K::scientific, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -48,8 +51,8 @@ TEST(PastedKeyLabelsLength, RefusesTextsLongerThanTheLimitWhole) {
     ASSERT_TRUE(pastedKeyLabels(atLimit, CalculatorKind::standard).has_value());
     EXPECT_EQ(pastedKeyLabels(atLimit, CalculatorKind::standard)->size(), kMaxPastedCharacters);
     EXPECT_FALSE(pastedKeyLabels(atLimit + "7", CalculatorKind::standard).has_value());
-    EXPECT_FALSE(pastedKeyLabels(QString(1000000, QLatin1Char('1')), CalculatorKind::standard)
-                     .has_value());
+    EXPECT_FALSE(
+        pastedKeyLabels(QString(1000000, QLatin1Char('1')), CalculatorKind::standard).has_value());
     // The limit counts characters: 10 000 characters outside the BMP fit.
     QString wide;
     for (int i = 0; i < kMaxPastedCharacters; ++i) {

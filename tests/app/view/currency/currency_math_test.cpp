@@ -5,8 +5,8 @@
 
 #include <limits>
 
+#include "app/kit/typing_rule.h"
 #include "app/view/currency/currency_math.h"
-#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 namespace {

@@ -5,8 +5,11 @@
 #include <QQmlEngine>
 #include <QTest>
 
+#include "app/core/controller_factory.h"
+#include "app/core/controller_registry.h"
 #include "app/view/menu/menu_screens.h"
 #include "support/log_capture.h"
+#include "support/memory_key_value_store.h"
 #include "support/qt_application.h"
 
 namespace numbrix {
@@ -47,6 +50,33 @@ TEST_F(MenuScreensTest, PagesAreBuiltWithTheirToolsControllerTitleAndPickerShare
 
     EXPECT_TRUE(screens.pageProperties(count).isEmpty());
     EXPECT_TRUE(screens.pageProperties(-1).isEmpty());
+}
+
+// The menu registers its tools' controllers itself, by their class names, in
+// tool order; a second call keeps the first ones. Without a frame no page
+// opens.
+TEST_F(MenuScreensTest, PrepareRegistersEachToolsControllerOnce) {
+    test::ScopedMemorySettings settings;
+    MenuScreens screens(engine);
+    screens.prepare();
+    ASSERT_TRUE(screens.prepared());
+    const QVariantList& tools = MenuScreens::tools();
+    for (int i = 0; i < static_cast<int>(tools.size()); ++i) {
+        const QString name = tools[i].toMap().value(QStringLiteral("controller")).toString();
+        auto* controller =
+            screens.pageProperties(i).value(QStringLiteral("controller")).value<QObject*>();
+        ASSERT_NE(controller, nullptr) << name.toStdString();
+        EXPECT_EQ(controller, obtainController(name, ControllerRegistry::instance()))
+            << name.toStdString();
+        EXPECT_EQ(QString::fromLatin1(controller->metaObject()->className()),
+                  QStringLiteral("numbrix::") + name);
+    }
+    QObject* length =
+        screens.pageProperties(4).value(QStringLiteral("controller")).value<QObject*>();
+    screens.prepare();
+    EXPECT_EQ(screens.pageProperties(4).value(QStringLiteral("controller")).value<QObject*>(),
+              length);
+    EXPECT_FALSE(screens.open(4).isValid()) << "no frame, no page";
 }
 
 // Every tool's screen compiles and is kept: the background load and an

@@ -7,8 +7,8 @@
 
 #include "app/core/controller_factory.h"
 #include "app/core/controller_registry.h"
-#include "support/qt_application.h"
 #include "app/view/navbar/nav_bar_controller.h"
+#include "support/qt_application.h"
 
 namespace numbrix {
 namespace {
@@ -98,6 +98,16 @@ TEST_F(NavBarControllerTest, ChangeCalculatorAcceptsOnlyTheTwoKinds) {
         EXPECT_EQ(kindChanged.count(), c.notifications);
     }
     EXPECT_EQ(controller.selectedIndex(), 0) << "the kind never changes the tab";
+}
+
+// The calculator tab's switch key shows the other calculator each time.
+TEST_F(NavBarControllerTest, SwitchKeyAlternatesTheCalculators) {
+    controller.switchCalculator();
+    EXPECT_EQ(controller.kind(), CalculatorKind::scientific);
+    controller.switchCalculator();
+    EXPECT_EQ(controller.kind(), CalculatorKind::standard);
+    EXPECT_EQ(controller.calculatorKind(), QStringLiteral("standard"));
+    EXPECT_EQ(kindChanged.count(), 2);
 }
 
 TEST_F(NavBarControllerTest, ScreensObtainOneInstanceByClassName) {

@@ -75,21 +75,20 @@ ToolPage {
             objectName: "keypad"
             y: parent.height - height
             width: parent.width
-            height: ScreenLayout.converterKeypadHeight(screen.body.height)
-            layout: ScreenLayout.bmiKeypad(width, height, Window.width)
+            height: KeypadLayouts.converterHeight(screen.body.height)
+            layout: BmiLayout.keypad(width, height, Window.width)
             sideKeys: [
                 { label: "AC" },
                 { label: "⌫", icon: "qrc:/assets/icons/material/outlined/backspace.svg" },
                 { label: "GO" }
             ]
-            onKeyPressed: key => screen.controller.addNumber(key)
+            onKeyPressed: key => screen.controller.press(key)
+            // "GO" shows the result dialog, a thing of the screen's own.
             onSideKeyPressed: label => {
-                if (label === "AC")
-                    screen.controller.clearAll()
-                else if (label === "⌫")
-                    screen.controller.backspace()
-                else
+                if (label === "GO")
                     screen.calculate()
+                else
+                    screen.controller.press(label)
             }
         }
     }

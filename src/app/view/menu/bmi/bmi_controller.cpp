@@ -2,10 +2,11 @@
 #include "app/view/menu/bmi/bmi_controller.h"
 
 #include "app/core/controller_factory.h"
+#include "app/core/set_if_changed.h"
+#include "app/kit/typing_rule.h"
 #include "app/view/menu/bmi/bmi_category.h"
 #include "app/view/menu/bmi/bmi_math.h"
 #include "app/view/menu/converter/unit_list_model.h"
-#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 
@@ -37,7 +38,7 @@ RecordListModel* makeCategoryModel(QObject* parent) {
 }  // namespace
 
 BMIController::BMIController(QObject* parent)
-    : Controller(parent),
+    : KeypadController(parent),
       weightUnitModel_(makeUnitListModel(weightUnits(), this)),
       heightUnitModel_(makeUnitListModel(heightUnits(), this)),
       categoryModel_(makeCategoryModel(this)) {}
@@ -107,10 +108,7 @@ bool BMIController::updateWeightUnit(const QString& symbol) {
         return false;
     }
     setWeight(textAfterUnitChange(weight_, weightUnit_, *unit));
-    if (unit != weightUnit_) {
-        weightUnit_ = unit;
-        emit weightUnitChanged();
-    }
+    setIfChanged(*this, weightUnit_, unit, &BMIController::weightUnitChanged);
     return true;
 }
 
@@ -120,10 +118,7 @@ bool BMIController::updateHeightUnit(const QString& symbol) {
         return false;
     }
     setHeight(textAfterUnitChange(height_, heightUnit_, *unit));
-    if (unit != heightUnit_) {
-        heightUnit_ = unit;
-        emit heightUnitChanged();
-    }
+    setIfChanged(*this, heightUnit_, unit, &BMIController::heightUnitChanged);
     return true;
 }
 
@@ -152,25 +147,15 @@ void BMIController::setActiveText(const QString& text) {
 }
 
 void BMIController::setWeight(const QString& text) {
-    if (text != weight_) {
-        weight_ = text;
-        emit weightChanged();
-    }
+    setIfChanged(*this, weight_, text, &BMIController::weightChanged);
 }
 
 void BMIController::setHeight(const QString& text) {
-    if (text != height_) {
-        height_ = text;
-        emit heightChanged();
-    }
+    setIfChanged(*this, height_, text, &BMIController::heightChanged);
 }
 
 void BMIController::setBmi(double value) {
-    // Stored values are never NaN (bodyMassIndex rules it out), so == is enough.
-    if (value != bmi_) {
-        bmi_ = value;
-        emit bmiChanged();
-    }
+    setIfChanged(*this, bmi_, value, &BMIController::bmiChanged);
 }
 
 }  // namespace numbrix

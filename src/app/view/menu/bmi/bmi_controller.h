@@ -6,15 +6,15 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "app/core/controller.h"
 #include "app/core/record_list_model.h"
+#include "app/keys/keypad_controller.h"
 #include "app/view/menu/bmi/bmi_units.h"
 
 namespace numbrix {
 
 // The BMI calculator: a weight and a height typed in chosen units, and the
 // last computed index with its category.
-class BMIController : public numbrix::Controller {
+class BMIController : public numbrix::KeypadController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
@@ -44,9 +44,9 @@ public:
 
     void onInit() override;
 
-    Q_INVOKABLE void addNumber(const QString& key);
-    Q_INVOKABLE void backspace();
-    Q_INVOKABLE void clearAll();
+    void addNumber(const QString& key) override;
+    void backspace() override;
+    void clearAll() override;
     Q_INVOKABLE void setActiveRow(int row);
     Q_INVOKABLE void calculateBMI();
     // {"label", "shortLabel", "color"} of the current BMI's category.

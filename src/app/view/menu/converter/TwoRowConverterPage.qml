@@ -13,7 +13,7 @@ ToolPage {
     // The picker's height as a share of the window's.
     property real pickerShare: 0.7
     property Component keypad: null
-    property real keypadHeight: ScreenLayout.converterKeypadHeight(body.height)
+    property real keypadHeight: KeypadLayouts.converterHeight(body.height)
     // Letters typed on the keyboard reach letterTyped (number systems).
     property alias handlesLetters: listener.handlesLetters
     readonly property alias listener: listener

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/menu/converter/linear_converter.h"
 
-#include "app/view/utils/typing_rule.h"
+#include "app/kit/typing_rule.h"
 
 namespace numbrix {
 
-LinearConverter::LinearConverter(std::vector<UnitLabel> units, std::vector<double> factors,
-                                 LinearConverterSetup setup, QObject* parent)
-    : TwoRowConverter(std::move(units), setup.memory, kConverterTyping, parent),
-      factors_(std::move(factors)),
-      setup_(std::move(setup)) {}
+LinearConverter::LinearConverter(LinearQuantity quantity, QObject* parent)
+    : TwoRowConverter(std::move(quantity.units), std::move(quantity.memory), kConverterTyping,
+                      parent),
+      factors_(std::move(quantity.factors)),
+      rule_(quantity.rule),
+      startValue_(std::move(quantity.startValue)) {}
 
 QString LinearConverter::resultTextOf(double x) const {
-    return QString::fromStdString(resultText(x, setup_.rule));
+    return QString::fromStdString(resultText(x, rule_));
 }
 
 TwoRowConverter::RowTexts LinearConverter::convertInput(const QString& input, int activeUnit,
@@ -26,9 +27,9 @@ TwoRowConverter::RowTexts LinearConverter::convertInput(const QString& input, in
 
 void LinearConverter::afterUnitsLoaded() {
     const QString zero = QStringLiteral("0");
-    if (setup_.startValue != zero && firstRowText() == zero && secondRowText() == zero) {
-        setRowText(0, setup_.startValue);
-        setInput(setup_.startValue);
+    if (startValue_ != zero && firstRowText() == zero && secondRowText() == zero) {
+        setRowText(0, startValue_);
+        setInput(startValue_);
     }
 }
 

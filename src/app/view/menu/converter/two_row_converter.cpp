@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/menu/converter/two_row_converter.h"
 
+#include "app/core/set_if_changed.h"
 #include "app/core/settings_access.h"
 #include "app/view/menu/converter/unit_list_model.h"
 
@@ -13,7 +14,7 @@ const QString kZero = QStringLiteral("0");
 
 TwoRowConverter::TwoRowConverter(std::vector<UnitLabel> units, UnitMemory memory, TypingRule typing,
                                  QObject* parent)
-    : Controller(parent),
+    : KeypadController(parent),
       units_(std::move(units)),
       unitModel_(makeUnitListModel(units_, this)),
       memory_(std::move(memory)),
@@ -157,17 +158,14 @@ bool TwoRowConverter::setToUnit(const QString& symbol) {
 }
 
 void TwoRowConverter::setInput(const QString& text) {
-    if (input_ != text) {
-        input_ = text;
-        emit inputChanged();
-    }
+    setIfChanged(*this, input_, text, &TwoRowConverter::inputChanged);
 }
 
 void TwoRowConverter::setRowText(int row, const QString& text) {
-    QString& current = row == 0 ? firstRowText_ : secondRowText_;
-    if (current != text) {
-        current = text;
-        emit row == 0 ? firstRowTextChanged() : secondRowTextChanged();
+    if (row == 0) {
+        setIfChanged(*this, firstRowText_, text, &TwoRowConverter::firstRowTextChanged);
+    } else {
+        setIfChanged(*this, secondRowText_, text, &TwoRowConverter::secondRowTextChanged);
     }
 }
 

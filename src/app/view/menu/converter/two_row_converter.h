@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/controller.h"
 #include "app/core/record_list_model.h"
+#include "app/keys/keypad_controller.h"
+#include "app/kit/typing_rule.h"
 #include "app/view/menu/converter/unit_records.h"
-#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 
@@ -30,7 +30,7 @@ struct UnitMemory {
 //
 // Registered under its name so a shared converter screen can declare
 // `required property TwoRowConverter controller`.
-class TwoRowConverter : public numbrix::Controller {
+class TwoRowConverter : public numbrix::KeypadController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
@@ -73,9 +73,9 @@ public:
     Q_INVOKABLE void loadSavedUnits();
     // Recomputes both row texts from the input; nothing without both units.
     Q_INVOKABLE void convert();
-    Q_INVOKABLE void addNumber(const QString& key);
-    Q_INVOKABLE void backspace();
-    Q_INVOKABLE void clearAll();
+    void addNumber(const QString& key) override;
+    void backspace() override;
+    void clearAll() override;
     // 0 or 1; the input becomes the text the newly active row shows.
     Q_INVOKABLE void setActiveRow(int row);
     // Picks a unit by list position or by symbol, remembers it and converts.

@@ -3,7 +3,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace numbrix {
@@ -64,44 +63,5 @@ std::vector<double> factorsOf(const std::vector<Unit>& units) {
     }
     return factors;
 }
-
-// The record-typed face of a converter controller, for C++ callers: the unit
-// list as records, the chosen units as records, and picking a unit by record.
-// `Derived` provides unitList(), fromUnitIndex(), toUnitIndex() and
-// setFromUnit(int) / setToUnit(int).
-template <class Derived, class Unit>
-class UnitRecordAccess {
-public:
-    const std::vector<Unit>& units() const { return Derived::unitList(); }
-
-    std::optional<Unit> fromUnit() const { return unitAt(self().fromUnitIndex()); }
-    std::optional<Unit> toUnit() const { return unitAt(self().toUnitIndex()); }
-
-    // False (and nothing changes) for a record that is not in this list.
-    bool setFromUnit(const Unit& unit) { return self().setFromUnit(indexOf(unit)); }
-    bool setToUnit(const Unit& unit) { return self().setToUnit(indexOf(unit)); }
-
-private:
-    const Derived& self() const { return static_cast<const Derived&>(*this); }
-    Derived& self() { return static_cast<Derived&>(*this); }
-
-    std::optional<Unit> unitAt(int index) const {
-        const auto& list = units();
-        if (index < 0 || index >= static_cast<int>(list.size())) {
-            return std::nullopt;
-        }
-        return list[static_cast<std::size_t>(index)];
-    }
-
-    int indexOf(const Unit& unit) const {
-        const auto& list = units();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (list[i] == unit) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
-};
 
 }  // namespace numbrix

@@ -107,7 +107,7 @@ ToolPage {
             objectName: "keypad"
             y: parent.height - height
             width: parent.width
-            height: ScreenLayout.converterKeypadHeight(screen.body.height)
+            height: KeypadLayouts.converterHeight(screen.body.height)
             onKeyPressed: key => screen.controller.addNumber(key)
             onClearPressed: screen.controller.clearAll()
             onBackspacePressed: screen.controller.backspace()

@@ -2,9 +2,9 @@
 #include "app/view/menu/discount/discount_controller.h"
 
 #include "app/core/controller_factory.h"
-#include "app/core/same_double.h"
+#include "app/core/set_if_changed.h"
+#include "app/kit/typing_rule.h"
 #include "app/view/menu/discount/discount_math.h"
-#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 
@@ -30,9 +30,8 @@ void DiscountController::clearAll() {
 }
 
 void DiscountController::setActiveRow(int row) {
-    if ((row == 0 || row == 1) && row != activeRow_) {
-        activeRow_ = row;
-        emit activeRowChanged();
+    if (row == 0 || row == 1) {
+        setIfChanged(*this, activeRow_, row, &DiscountController::activeRowChanged);
     }
 }
 
@@ -50,26 +49,16 @@ QString DiscountController::savingText() const {
 }
 
 void DiscountController::setText(int row, const QString& text) {
-    QString& target = row == 0 ? price_ : discount_;
-    if (text != target) {
-        target = text;
-        if (row == 0) {
-            emit priceChanged();
-        } else {
-            emit discountChanged();
-        }
+    if (row == 0) {
+        setIfChanged(*this, price_, text, &DiscountController::priceChanged);
+    } else {
+        setIfChanged(*this, discount_, text, &DiscountController::discountChanged);
     }
 }
 
 void DiscountController::setResults(double finalPrice, double saving) {
-    if (!sameDouble(finalPrice, finalPrice_)) {
-        finalPrice_ = finalPrice;
-        emit finalPriceChanged();
-    }
-    if (!sameDouble(saving, saving_)) {
-        saving_ = saving;
-        emit savingChanged();
-    }
+    setIfChanged(*this, finalPrice_, finalPrice, &DiscountController::finalPriceChanged);
+    setIfChanged(*this, saving_, saving, &DiscountController::savingChanged);
 }
 
 }  // namespace numbrix

@@ -4,13 +4,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 
-#include "app/core/controller.h"
+#include "app/keys/keypad_controller.h"
 
 namespace numbrix {
 
 // The discount calculator: a typed price and per cent, the final price and
 // the saving.
-class DiscountController : public numbrix::Controller {
+class DiscountController : public numbrix::KeypadController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
@@ -24,11 +24,11 @@ class DiscountController : public numbrix::Controller {
     Q_PROPERTY(QString savingText READ savingText NOTIFY savingChanged)
 
 public:
-    using Controller::Controller;
+    using KeypadController::KeypadController;
 
-    Q_INVOKABLE void addNumber(const QString& key);
-    Q_INVOKABLE void backspace();
-    Q_INVOKABLE void clearAll();
+    void addNumber(const QString& key) override;
+    void backspace() override;
+    void clearAll() override;
     Q_INVOKABLE void setActiveRow(int row);
     Q_INVOKABLE void calculate();
 

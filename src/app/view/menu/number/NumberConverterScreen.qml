@@ -14,7 +14,7 @@ TwoRowConverterPage {
 
     title: "Number System"
     pickerShare: 0.4
-    keypadHeight: ScreenLayout.numberKeypadHeight(body.height)
+    keypadHeight: NumberLayout.keypadHeight(body.height)
     handlesLetters: true
     onLetterTyped: letter => {
         if ("ABCDEF".indexOf(letter) >= 0)
@@ -24,17 +24,10 @@ TwoRowConverterPage {
     keypad: KeyGrid {
         objectName: "keypad"
         columns: 4
-        layout: ScreenLayout.numberKeypad(width, height)
+        layout: NumberLayout.keypad(width, height)
         labels: screen.numberSystem.keypadLabels
         accentLabels: ["AC", "⌫"]
         enabledLabels: screen.numberSystem.enabledKeys
-        onKeyPressed: label => {
-            if (label === "AC")
-                screen.controller.clearAll()
-            else if (label === "⌫")
-                screen.controller.backspace()
-            else
-                screen.controller.addNumber(label)
-        }
+        onKeyPressed: label => screen.controller.press(label)
     }
 }

@@ -2,6 +2,7 @@
 #include "app/view/menu/number/number_controller.h"
 
 #include "app/core/controller_factory.h"
+#include "app/core/set_if_changed.h"
 #include "app/view/menu/number/number_base.h"
 
 namespace numbrix {
@@ -87,10 +88,7 @@ void NumberController::refreshEnabledKeys() {
             enabled.append(label);
         }
     }
-    if (enabled != enabledKeys_) {
-        enabledKeys_ = enabled;
-        emit enabledKeysChanged();
-    }
+    setIfChanged(*this, enabledKeys_, enabled, &NumberController::enabledKeysChanged);
 }
 
 TwoRowConverter::RowTexts NumberController::convertInput(const QString& input, int activeUnit,

@@ -11,8 +11,7 @@ namespace numbrix {
 
 // The number-system converter: whole signed 64-bit numbers between bases 2, 8,
 // 10 and 16. Its keypad offers only the digits of the active row's base.
-class NumberController : public numbrix::TwoRowConverter,
-                         public UnitRecordAccess<NumberController, NumberUnit> {
+class NumberController : public numbrix::TwoRowConverter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
@@ -21,13 +20,6 @@ class NumberController : public numbrix::TwoRowConverter,
 
 public:
     explicit NumberController(QObject* parent = nullptr);
-
-    static const std::vector<NumberUnit>& unitList() { return numberUnits(); }
-
-    using TwoRowConverter::setFromUnit;
-    using TwoRowConverter::setToUnit;
-    using UnitRecordAccess::setFromUnit;
-    using UnitRecordAccess::setToUnit;
 
     // The keypad's labels row by row; the blank cell is an empty text.
     static QStringList keypadLabels();

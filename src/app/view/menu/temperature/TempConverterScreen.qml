@@ -8,30 +8,19 @@ import Numbrix
 TwoRowConverterPage {
     id: screen
 
-    // The sign key is the temperature converter's own.
-    readonly property TempController temperature: Controllers.get("TempController")
-
     title: "Temperature"
     pickerShare: 0.4
 
     keypad: KeyGrid {
         objectName: "keypad"
         columns: 4
-        layout: ScreenLayout.temperatureKeypad(width, height)
+        layout: TempLayout.keypad(width, height)
         labels: ["7", "8", "9", "AC",
                  "4", "5", "6", "⌫",
                  "1", "2", "3", "+/-",
                  " ", "0", "."]
         accentLabels: ["AC", "⌫", "+/-"]
-        onKeyPressed: label => {
-            if (label === "AC")
-                screen.controller.clearAll()
-            else if (label === "⌫")
-                screen.controller.backspace()
-            else if (label === "+/-")
-                screen.temperature.toggleSign()
-            else
-                screen.controller.addNumber(label)
-        }
+        // The sign key is the temperature converter's own (TempController).
+        onKeyPressed: label => screen.controller.press(label)
     }
 }

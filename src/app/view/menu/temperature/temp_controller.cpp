@@ -2,9 +2,9 @@
 #include "app/view/menu/temperature/temp_controller.h"
 
 #include "app/core/controller_factory.h"
+#include "app/kit/typing_rule.h"
 #include "app/view/menu/converter/result_rule.h"
 #include "app/view/menu/temperature/temperature_scale.h"
-#include "app/view/utils/typing_rule.h"
 
 namespace numbrix {
 namespace {
@@ -48,5 +48,13 @@ void TempController::toggleSign() {
 }
 
 NUMBRIX_REGISTER_CONTROLLER(TempController)
+
+bool TempController::pressOwnKey(const QString& key) {
+    if (key != u"+/-") {
+        return false;
+    }
+    toggleSign();
+    return true;
+}
 
 }  // namespace numbrix

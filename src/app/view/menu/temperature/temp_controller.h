@@ -10,21 +10,13 @@ namespace numbrix {
 
 // The temperature converter: offsets through Celsius instead of factors, a
 // grouped result text, and a sign key.
-class TempController : public numbrix::TwoRowConverter,
-                       public UnitRecordAccess<TempController, TempUnit> {
+class TempController : public numbrix::TwoRowConverter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Obtained from the controller registry")
 
 public:
     explicit TempController(QObject* parent = nullptr);
-
-    static const std::vector<TempUnit>& unitList() { return tempUnits(); }
-
-    using TwoRowConverter::setFromUnit;
-    using TwoRowConverter::setToUnit;
-    using UnitRecordAccess::setFromUnit;
-    using UnitRecordAccess::setToUnit;
 
     // The last converted value.
     double result() const { return result_; }
@@ -37,6 +29,8 @@ protected:
     RowTexts convertInput(const QString& input, int activeUnit, int otherUnit) override;
     std::optional<QString> typedInput(const QString& input, bool fresh,
                                       const QString& key) const override;
+    // The "+/-" key.
+    bool pressOwnKey(const QString& key) override;
     void afterCleared() override { result_ = 0.0; }
     void freshInputStarted() override { signedFreshInput_ = false; }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/view/utils/keypad_layout.h"
+#include "app/keys/keypad_layout.h"
 
 namespace numbrix {
 

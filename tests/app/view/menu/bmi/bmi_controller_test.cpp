@@ -90,7 +90,7 @@ TEST_F(BmiControllerTest, ZeroInputKeepsThePreviousIndex) {
 }
 
 // Typing and backspace reach the active row only (the typing rule itself is
-// tested in view/utils).
+// tested in kit/).
 TEST_F(BmiControllerTest, TypingGoesToTheActiveRowOnly) {
     for (int row : {0, 1}) {
         BMIController fresh;

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "numeric/number_text.h"
 #include "app/view/menu/bmi/bmi_category.h"
 #include "app/view/menu/bmi/bmi_math.h"
 #include "app/view/menu/bmi/bmi_units.h"
+#include "numeric/number_text.h"
 
 namespace numbrix {
 namespace {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/view/menu/length/length_controller.h"
+#include "app/view/menu/converter/linear_converters.h"
+#include "app/view/menu/converter/linear_units.h"
 #include "support/memory_key_value_store.h"
 #include "view/menu/converter/converter_script.h"
+#include "view/menu/converter/unit_record_access.h"
 
 namespace numbrix::test {
 namespace {
@@ -86,7 +88,7 @@ const ScriptCase kConversions[] = {
     {"DataController", "1", "1", "0.00097656"},
     {"DataController", "from:PB to:B 1", "1", "1.13e+15"},
     {"DataController", "from:KB to:B 1 0 0 0 0 0", "100000", "1.02e+8"},
-    // Typed texts (the typing rule itself is tested in view/utils): a
+    // Typed texts (the typing rule itself is tested in kit/): a
     // fraction converts, a text with two points counts as 0.
     {"LengthController", "1 . 5", "1.5", "1500"},
     {"LengthController", "1 . 5 .", "1.5.", "0"},
@@ -246,7 +248,7 @@ TEST_F(LinearConverterTest, RememberedTextMatchesOnlyTheConvertersOwnSymbols) {
 }
 
 TEST_F(LinearConverterTest, RecordsPickUnitsFromC_PlusPlus) {
-    LengthController length;
+    WithUnitRecords<LengthController, &lengthUnits> length;
     length.onInit();
     ASSERT_EQ(length.units().size(), 27u);
     EXPECT_TRUE(length.setFromUnit(length.units()[9]));

@@ -60,7 +60,7 @@ TEST_F(DiscountControllerTest, TypedPriceAndPercentGiveShownResults) {
     EXPECT_EQ(controller.finalPriceText(), "989");
 }
 
-// A point is typed like a digit (see view/utils/typing_rule_test); the
+// A point is typed like a digit (see kit/typing_rule_test); the
 // texts that are not numbers count as 0.
 TEST_F(DiscountControllerTest, TypedPercentTextsAndTheirSavings) {
     struct Case {

@@ -128,7 +128,7 @@ TEST_F(NumberControllerTest, RemembersItsUnitsUnderItsOwnKeys) {
     host.restart();
     EXPECT_EQ(number().fromUnitName(), u"Hexadecimal");
     EXPECT_EQ(number().toUnitName(), u"Binary");
-    EXPECT_EQ(number().units()[3].base, 16);
+    EXPECT_EQ(numberUnits()[3].base, 16);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Numbrix
+
+// The shell at the bottom, tool pages pushed above it, as AppNavigation asks
+// (which tells the controller registry about every page, so page-bound
+// controllers close with their page).
+// The controls of every page (and of the shell, once the stack holds it)
+// inherit the app's font and Material colours from here.
+StackView {
+    id: stack
+
+    // Pages come and go through AppNavigation, which tells the page tracker;
+    // the stack pushes and pops and hands the page back.
+    Connections {
+        target: AppNavigation
+        enabled: AppNavigation.stack === stack
+
+        function onPushRequested(page, properties) {
+            AppNavigation.pagePushed(stack.push(page, properties))
+        }
+
+        function onPopRequested() {
+            if (stack.depth > 1)
+                AppNavigation.pagePopped(stack.pop())
+        }
+    }
+
+    focus: true
+    font.family: Theme.fontFamily
+    Material.theme: Material.Light
+    Material.accent: Theme.accent
+    Material.primary: Theme.accent
+    Material.background: Theme.background
+    Material.foreground: Theme.textColor
+
+    Component.onCompleted: AppNavigation.stack = stack
+    Component.onDestruction: {
+        if (AppNavigation.stack === stack)
+            AppNavigation.stack = null
+    }
+}

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QString>
+#include <QStringList>
+
+#include "app/core/controller.h"
+#include "app/view/calculator/calculator_kind.h"
+#include "app/view/calculator/history_list_model.h"
+
+namespace numbrix {
+
+// What the standard and the scientific calculator share: the expression as
+// typed in display symbols, its live preview, the result after "=", the
+// history of finished calculations and the clear key's text. Screens, the
+// display, the keyboard handler and the clipboard work on this type; each
+// calculator adds its own keys by overriding onButtonClick (and sentLabel
+// for keys whose text follows its state).
+//
+// A key reaches a calculator one way: press(key) with the key's own label as
+// the keypad lists it ("C", "sin", "7"); the calculator decides what that key
+// sends now ("AC" or "C", "sin" or "sin⁻¹") and applies it with
+// onButtonClick, which takes a label literally.
+class Calculator : public numbrix::Controller {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Obtained from the controller registry")
+    Q_PROPERTY(QString expression READ expression NOTIFY expressionChanged FINAL)
+    Q_PROPERTY(QString result READ result NOTIFY resultChanged FINAL)
+    Q_PROPERTY(bool resultShown READ resultShown NOTIFY resultShownChanged FINAL)
+    // Grows by appends only (see HistoryListModel); the same object for the
+    // calculator's whole life.
+    Q_PROPERTY(numbrix::HistoryListModel* history READ historyModel CONSTANT FINAL)
+    // "AC" while the display is empty, else "C": what the clear key shows and
+    // sends (and the keyboard's Escape with it).
+    Q_PROPERTY(QString clearLabel READ clearLabel NOTIFY clearLabelChanged FINAL)
+
+public:
+    using Controller::Controller;
+
+    const QString& expression() const { return expression_; }
+    const QString& result() const { return result_; }
+    bool resultShown() const { return resultShown_; }
+    const QStringList& history() const { return history_.lines(); }
+    HistoryListModel* historyModel() { return &history_; }
+    QString clearLabel() const;
+    // Which keys a paste may type.
+    virtual CalculatorKind kind() const = 0;
+
+    // A key of the keypad or the keyboard, by the label it is listed with:
+    // applies what that key sends now (see sentLabel).
+    Q_INVOKABLE void press(const QString& key);
+    // Applies one label as it is ("7", "×", "⌫", "=", "AC", "C", "sin⁻¹", ...).
+    Q_INVOKABLE virtual void onButtonClick(const QString& label) = 0;
+    Q_INVOKABLE virtual void calculateLive() = 0;
+    Q_INVOKABLE virtual void calculate() = 0;
+    Q_INVOKABLE virtual void backspace() = 0;
+
+    // What key `key` sends now: the clear key ("C") its clearLabel, any
+    // other key its own label.
+    virtual QString sentLabel(const QString& key) const;
+
+signals:
+    void expressionChanged();
+    void resultChanged();
+    void resultShownChanged();
+    void clearLabelChanged();
+
+protected:
+    // The operators the keys type: "+", "-", "×", "÷" on both calculators.
+    virtual bool isOperator(QChar c) const;
+    bool isOperatorLabel(const QString& label) const;
+    // Where a number ends, looking back from the end of the expression: at
+    // an operator (the scientific calculator adds parentheses).
+    virtual bool endsNumber(QChar c) const { return isOperator(c); }
+    // Whether the number being typed, at the end of the expression, already
+    // holds its one point.
+    bool currentNumberHasPoint() const;
+
+    // Setters that notify real changes only; a change of the expression or
+    // the result that flips the clear key's text notifies that too.
+    void setExpression(const QString& text);
+    void setResult(const QString& text);
+    void setResultShown(bool shown);
+    HistoryListModel& historyList() { return history_; }
+
+private:
+    QString expression_;
+    QString result_;
+    bool resultShown_ = false;
+    HistoryListModel history_{this};
+};
+
+}  // namespace numbrix
