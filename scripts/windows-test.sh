@@ -47,7 +47,9 @@ if [ -z "${NUMBRIX_IN_XVFB:-}" ]; then
 fi
 [ -n "${DISPLAY:-}" ] || { echo "windows-test: no display (xvfb-run did not start one)" >&2; exit 1; }
 
-build="${NUMBRIX_WINDOWS_BUILD_DIR:-build-windows}"
+# The build folder goes on as an absolute path, the way a caller may give it
+# (the packaging script takes both forms).
+build="$(realpath -m -- "${NUMBRIX_WINDOWS_BUILD_DIR:-build-windows}")"
 jobs="${NUMBRIX_JOBS:-2}"
 
 wine_home="$(mktemp -d "${TMPDIR:-/tmp}/numbrix-wine.XXXXXX")"
