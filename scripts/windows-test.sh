@@ -39,6 +39,10 @@ fi
 rm -f "$icon_check"
 
 # The Qt tree is found (or its absence reported) before anything else runs.
+# Its cache folder is fixed here, before HOME is replaced by a throw-away one
+# below: the build then finds the same unpacked tree (not a second copy that
+# is deleted at the end, which would make the next run's build start over).
+export NUMBRIX_CACHE_DIR="${NUMBRIX_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/numbrix}"
 bash scripts/windows-qt.sh >/dev/null
 
 # Everything below runs inside a virtual X server of its own.
