@@ -60,9 +60,12 @@ class Pickers(unittest.TestCase):
             # The last unit lies far below the sheet: wheel down to it.
             x, y = session.centre_of(sheet)
             subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
-            for _ in range(4):
+            # Wheel until it is there: on a loaded machine the sheet may still be sliding
+            # up, or the list may take a while to make the rows it scrolls to.
+            for _ in range(20):
                 subprocess.run(["xdotool", "click", "--repeat", "5", "--delay", "30", "5"],
                                check=True)
+                session.pump(0.2)
                 if session.all("push button", "Lunar distance", sheet):
                     break
             session.press("push button", "Lunar distance", sheet)
