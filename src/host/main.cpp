@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/core/app_title.h"
+#include "app/main/app_entry.h"
 #include "host/app_library.h"
 #include "host/close_on_signal.h"
 #include "host/host_connectivity.h"
@@ -24,6 +25,7 @@
 
 #ifdef Q_OS_LINUX
 #include "host/font_config_preload.h"
+#include "host/program_bus.h"
 #endif
 #ifdef Q_OS_WIN
 #include "host/windows/com_apartment.h"
@@ -81,9 +83,26 @@ int main(int argc, char* argv[]) {
     std::vector<std::string> appArguments(argv + (argc > 0 ? 1 : 0), argv + argc);
 #endif
 
+    std::vector<const char*> texts;
+    texts.reserve(appArguments.size());
+    for (const std::string& text : appArguments) {
+        texts.push_back(text.c_str());
+    }
+
     numbrix::host::chooseSceneGraphBackend();
     numbrix::host::prepareWebViewBeforeApp();  // nothing at all under the software scene graph
     QGuiApplication app(argc, argv);
+#ifdef Q_OS_LINUX
+    // Asked to show an answer while the program runs, a second start hands
+    // it to the window already open, which comes to the front, and ends:
+    // every search would otherwise leave a window behind. Without --show=
+    // the program opens a window of its own, as it always did.
+    if (const char* show = numbrix::showArgument(static_cast<int>(texts.size()), texts.data());
+        show != nullptr && *show != '\0' &&
+        numbrix::host::handShowRequestToRunningProgram(QString::fromUtf8(show))) {
+        return 0;
+    }
+#endif
     QGuiApplication::setApplicationName(QString::fromUtf8(numbrix::kAppTitle));
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(numbrix::kAppTitle));
     // The desktop entry's name: Wayland's app id, so the task switcher shows
@@ -124,6 +143,12 @@ int main(int argc, char* argv[]) {
     qCDebug(lcHost) << "registered web view";
     services.window = &windowControl;
     qCDebug(lcHost) << "registered window size";
+#ifdef Q_OS_LINUX
+    numbrix::host::ProgramBus programBus(window);
+    windowControl.afterFirstFrame([&programBus] { programBus.start(); });
+    services.showRequests = &programBus;
+    qCDebug(lcHost) << "registered show requests";
+#endif
 
     numbrix::host::AppLibrary library(QCoreApplication::applicationDirPath());
     numbrix::AppEntryFunction entry = library.load();
@@ -132,11 +157,6 @@ int main(int argc, char* argv[]) {
                     library.errorString());
     }
 
-    std::vector<const char*> texts;
-    texts.reserve(appArguments.size());
-    for (const std::string& text : appArguments) {
-        texts.push_back(text.c_str());
-    }
 #ifdef Q_OS_LINUX
     // The application's entry adds its fonts, the font database's first use.
     fontConfig.wait();

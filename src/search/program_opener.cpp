@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "search/program_opener.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -36,10 +37,17 @@ void ProgramOpener::open(const QString& query) {
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, query] {
         watcher->deleteLater();
         const QDBusPendingReply<> reply = *watcher;
-        if (reply.isError()) {
-            qCDebug(lcOpener) << "no program took the answer:" << reply.error().name();
-            start(query);
+        if (!reply.isError()) {
+            return;
         }
+        // A program that read the query and refused it would refuse it at
+        // its start as well.
+        if (reply.error().type() == QDBusError::InvalidArgs) {
+            qCInfo(lcOpener) << "the program refused the answer";
+            return;
+        }
+        qCDebug(lcOpener) << "no program took the answer:" << reply.error().name();
+        start(query);
     });
 }
 

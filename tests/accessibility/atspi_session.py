@@ -52,6 +52,7 @@ class AtspiSession:
         self.processes = []
         self.app_process = None
         self.stderr_path = os.path.join(self.documents, "quantora.stderr")
+        self.bus_log_path = os.path.join(self.documents, "bus.stderr")
         self.app = None
         self._listener = None
         self._name_changes = []
@@ -102,8 +103,10 @@ class AtspiSession:
         os.environ["DISPLAY"] = ":" + number
 
     def _start_bus(self):
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        # What the bus and the services it starts write goes to bus_log_path.
+        with open(self.bus_log_path, "w") as log:
+            bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                                   stdout=subprocess.PIPE, stderr=log, text=True)
         self.processes.append(bus)
         address = bus.stdout.readline().strip()
         if not address:

@@ -150,9 +150,13 @@ for pair in Type=Service X-Plasma-API=DBus X-KDE-PluginInfo-EnabledByDefault=tru
 done
 krunner_path="$(value "$krunner_file" "Desktop Entry" X-Plasma-DBusRunner-Path)"
 grep -Eq "$object_path" <<<"$krunner_path" || fail "X-Plasma-DBusRunner-Path=$krunner_path"
+# Each D-Bus name the metainfo provides is started by the bus (a service
+# file) or is the program's own, checked below on a running program.
+program_names=""
 for name in $(sed -n 's:.*<dbus type="user">\(.*\)</dbus>.*:\1:p' "$metainfo"); do
-  [ -f "$usr/share/dbus-1/services/$name.service" ] || fail "metainfo provides $name, no service file"
+  [ -f "$usr/share/dbus-1/services/$name.service" ] || program_names="$program_names $name"
 done
+[ -n "$program_names" ] || fail "metainfo does not provide the program's own D-Bus name"
 
 # --- the programs run from the tree -----------------------------------------
 # Starts PROGRAM offscreen from a foreign working directory and waits for its
@@ -199,13 +203,41 @@ grep -q "'name': <'5 km = 3.10685596 mi'>" <<<"$gnome_answer" \
   || fail "GNOME Shell's search through the installed files: $gnome_answer"
 krunner_answer="$(ask_bus --object-path "$krunner_path" --method org.kde.krunner1.Match '12*3+4' 2>&1)"
 grep -q "'= 40'" <<<"$krunner_answer" || fail "KRunner through the installed files: $krunner_answer"
-provider_pid="$(DBUS_SESSION_BUS_ADDRESS="$bus_address" gdbus call --session \
-  --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-  --method org.freedesktop.DBus.GetConnectionUnixProcessID "$search_service" | sed 's/[^ ]* \([0-9]*\).*/\1/')"
+# owner_pid NAME: the process that owns NAME on the test's bus, or nothing.
+owner_pid() {
+  DBUS_SESSION_BUS_ADDRESS="$bus_address" gdbus call --session \
+    --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.GetConnectionUnixProcessID "$1" 2>/dev/null \
+    | sed 's/[^ ]* \([0-9]*\).*/\1/' || true
+}
+provider_pid="$(owner_pid "$search_service")"
 [ "$(readlink "/proc/$provider_pid/exe")" = "$spaced/lib/numbrix/numbrix-search-provider" ] \
   || fail "the provider that answered is not the installed one"
-kill "$provider_pid" "$bus_pid" 2>/dev/null || true
+kill "$provider_pid" 2>/dev/null || true
 echo "search provider: $krunner_answer"
+
+# The names without a service file belong to the installed program once its
+# first frame is shown.
+owner_docs="$work/docs-owner"
+mkdir -p "$owner_docs"
+(cd / && DBUS_SESSION_BUS_ADDRESS="$bus_address" QT_QPA_PLATFORM=offscreen \
+   QT_QUICK_BACKEND=software NUMBRIX_DOCUMENTS_DIR="$owner_docs" exec "$spaced/bin/numbrix") \
+  >/dev/null 2>"$work/owner.log" &
+program_pid=$!
+trap 'kill -9 "$program_pid" 2>/dev/null; rm -rf "$work"' EXIT
+for name in $program_names; do
+  owner="" waited=0
+  while [ -z "$owner" ] && [ $waited -lt 200 ] && kill -0 "$program_pid" 2>/dev/null; do
+    sleep 0.1; waited=$((waited + 1)); owner="$(owner_pid "$name")"
+  done
+  [ "$owner" = "$program_pid" ] \
+    || { cat "$work/owner.log" >&2; fail "metainfo provides $name: no service file, and the program does not own it"; }
+done
+kill -TERM "$program_pid" 2>/dev/null || true
+wait "$program_pid" || fail "the program on the bus did not close cleanly (exit $?)"
+trap 'rm -rf "$work"' EXIT
+kill "$bus_pid" 2>/dev/null || true
+echo "names checked on the running program:$program_names"
 
 # --- installed without the recommended packages -----------------------------
 # A root holding the package and only what it depends on; the legal page there

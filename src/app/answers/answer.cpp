@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/answers/answer.h"
 
+#include <QHash>
+
 #include "app/answers/answer_typing.h"
 #include "app/answers/unit_tools.h"
 #include "app/core/controller_factory.h"
 #include "app/core/controller_registry.h"
+#include "app/core/settings_access.h"
 #include "app/view/calculator/calculator_controller.h"
 #include "app/view/currency/currency_controller.h"
 #include "app/view/menu/converter/two_row_converter.h"
@@ -12,6 +15,27 @@
 
 namespace numbrix::answers {
 namespace {
+
+// The units an answer's converter is given go to a store of its own: an
+// answer computed in the program, for a query it may then refuse, must not
+// change the units the user's converters remember.
+class ScratchSettings final : public KeyValueStore {
+public:
+    ScratchSettings() : previous_(settingsStore()) { setSettingsStore(this); }
+    ~ScratchSettings() override { setSettingsStore(&previous_); }
+    ScratchSettings(const ScratchSettings&) = delete;
+    ScratchSettings& operator=(const ScratchSettings&) = delete;
+
+    std::optional<QString> read(const QString& key) const override {
+        const auto it = values_.constFind(key);
+        return it == values_.constEnd() ? std::nullopt : std::optional<QString>(*it);
+    }
+    void write(const QString& key, const QString& text) override { values_.insert(key, text); }
+
+private:
+    KeyValueStore& previous_;
+    QHash<QString, QString> values_;
+};
 
 // Each answer is read from a controller made for it alone, as its screen
 // makes it, in a registry of its own that discards it afterwards.
@@ -23,6 +47,7 @@ public:
     T* get() const { return controller_; }
 
 private:
+    ScratchSettings settings_;
     ControllerRegistry registry_;
     T* controller_;
 };

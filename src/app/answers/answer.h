@@ -26,9 +26,10 @@ struct Answer {
 };
 
 // The answer the program's own screens give to the request: computed on a
-// fresh controller of the screen (answer_typing.h), without a settings store
-// of the user's. Nothing when the screen cannot show it, and for a result
-// that is no number (a conversion reaching infinity).
+// fresh controller of the screen (answer_typing.h), which reads and writes a
+// store of its own: the units the user's converters remember stay as they
+// are. Nothing when the screen cannot show it, and for a result that is no
+// number (a conversion reaching infinity).
 std::optional<Answer> answerFor(const AnswerRequest& request);
 
 // requestFor, then answerFor.

@@ -63,12 +63,31 @@ public:
     virtual bool prepare() = 0;
 };
 
+// Requests from other programs to show an answer in the window: the desktop's
+// search, or a second start of the program with `--show=QUERY`. The host
+// takes them where the platform offers a way (the session bus on Linux) and
+// brings the window to the front for each request the handler takes; where
+// there is none it registers no such service.
+class ShowRequests {
+public:
+    // Takes a query, untrusted text from another program, and says whether
+    // it showed it; false leaves the window as it was. An empty query only
+    // asks for the window.
+    using Handler = std::function<bool(const QString& query)>;
+
+    virtual ~ShowRequests() = default;
+    // `handler` answers every request from then on, on the UI thread; until
+    // it is set, requests are refused.
+    virtual void setHandler(Handler handler) = 0;
+};
+
 // Everything the host registered, in registration order.
 struct HostServices {
     ConnectivityMonitor* connectivity = nullptr;
     UrlLauncher* urlLauncher = nullptr;
     WebViewSupport* webView = nullptr;
     WindowControl* window = nullptr;
+    ShowRequests* showRequests = nullptr;
 };
 
 // The services the screens and controllers use. The entry point installs the

@@ -19,7 +19,13 @@ StackView {
         enabled: AppNavigation.stack === stack
 
         function onPushRequested(page, properties) {
-            AppNavigation.pagePushed(stack.push(page, properties))
+            // Before the window is first shown there is nothing to slide
+            // from: a page opened then (an answer asked for at start) is in
+            // place in the first frame.
+            const window = stack.Window.window
+            const pushed = window && window.visible ? stack.push(page, properties)
+                                                    : stack.push(page, properties, StackView.Immediate)
+            AppNavigation.pagePushed(pushed)
         }
 
         function onPopRequested() {

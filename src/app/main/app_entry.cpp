@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 
+#include "app/answers/answer_opener.h"
 #include "app/core/host_services.h"
 #include "app/main/app_fonts.h"
 #include "app/main/first_frame_fonts.h"
@@ -47,6 +48,21 @@ void logArguments(int argc, const char* const* argv) {
                                << asciiJson(QJsonDocument(texts).toJson(QJsonDocument::Compact));
 }
 
+// What another program asks the window to show (host_services.h): an empty
+// query only asks for the window; anything else must be an answer the
+// desktop's search would give.
+bool takeShowRequest(QQmlEngine& engine, const QString& query) {
+    if (query.isEmpty()) {
+        return true;
+    }
+    AnswerOpener* opener = AnswerOpener::of(engine);
+    const bool shown = opener != nullptr && opener->open(query);
+    if (!shown) {
+        qCInfo(lcEntry) << "refused to show a query that has no answer";
+    }
+    return shown;
+}
+
 // Icons drawn at one start are read back at the next (see IconImageCache).
 QString iconCacheDirectory() {
     const QString caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
@@ -76,12 +92,28 @@ extern "C" int numbrixAppEntry(const numbrix::HostServices* services, QQmlEngine
                              new TintedIconProvider(iconCacheDirectory()));
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { flushSettingsStore(); });
 
+    // `--show=QUERY` is shown in the frame before it is first drawn.
+    const char* showQuery = showArgument(argc, argv);
+    const QString firstQuery = showQuery == nullptr ? QString() : QString::fromUtf8(showQuery);
     auto* frame = new FrameLoader(*engine, *window, engine);
-    runStartup(*services, StartupSteps{
-                              .prepareFrame = [frame] { frame->startCompiling(); },
-                              .openSettings = openSettingsStore,
-                              .showFrame = [frame](auto shown) { frame->show(std::move(shown)); },
-                          });
+    runStartup(*services,
+               StartupSteps{
+                   .prepareFrame = [frame] { frame->startCompiling(); },
+                   .openSettings = openSettingsStore,
+                   .showFrame =
+                       [frame, engine, firstQuery](FrameLoader::Shown shown) {
+                           frame->show([engine, firstQuery, shown](const QString& failure) {
+                               if (failure.isEmpty()) {
+                                   takeShowRequest(*engine, firstQuery);
+                               }
+                               shown(failure);
+                           });
+                       },
+               });
+    if (services->showRequests != nullptr) {
+        services->showRequests->setHandler(
+            [engine](const QString& query) { return takeShowRequest(*engine, query); });
+    }
     // The fonts are needed only when the frame is built, after the waits.
     loadAppFonts();
     loadFirstFrameFontsAhead(window->width(), frame);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/answers/answer.h"
+#include "support/memory_key_value_store.h"
 #include "support/qt_application.h"
 #include "support/qt_printers.h"
 
@@ -205,6 +206,21 @@ TEST_F(AnswerTest, TheLongestQueryIsStillAnswered) {
     EXPECT_EQ(answerQuery(ones.join(u'+'))->text, QStringLiteral("= 128"));
     ones.append(QStringLiteral("1"));
     EXPECT_FALSE(answerQuery(ones.join(u'+')).has_value());  // 257 characters
+}
+
+// The program answers a query before it opens it, and may then refuse it:
+// the answer's converter picks its units in a store of its own.
+TEST_F(AnswerTest, AnsweringLeavesTheRememberedUnitsAlone) {
+    test::ScopedMemorySettings settings;
+    settings.store().write(QStringLiteral("length_from"), QStringLiteral("m"));
+    const int writes = settings.store().writeCount();
+    for (const char* query : {"5 km in mi", "100 °F in C", "ff hex in dec", "1 GB in MB"}) {
+        ASSERT_TRUE(answerQuery(QString::fromUtf8(query)).has_value()) << query;
+    }
+    EXPECT_EQ(settings.store().writeCount(), writes);
+    EXPECT_EQ(settings.store().values(),
+              (QHash<QString, QString>{{QStringLiteral("length_from"), QStringLiteral("m")}}));
+    EXPECT_EQ(&settingsStore(), &settings.store());
 }
 
 }  // namespace

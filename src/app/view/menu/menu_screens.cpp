@@ -106,6 +106,11 @@ MenuScreens* MenuScreens::create(QQmlEngine* engine, QJSEngine*) {
     return new MenuScreens(*engine);
 }
 
+MenuScreens* MenuScreens::of(QQmlEngine& engine) {
+    const int typeId = qmlTypeId("Numbrix", 1, 0, "MenuScreens");
+    return typeId < 0 ? nullptr : engine.singletonInstance<MenuScreens*>(typeId);
+}
+
 const QVariantList& MenuScreens::tools() {
     return toolMaps().tools;
 }

@@ -39,6 +39,8 @@ class MenuScreens : public QObject {
 public:
     explicit MenuScreens(QQmlEngine& engine, QObject* parent = nullptr);
     static MenuScreens* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+    // The engine's instance; null before the module's types are registered.
+    static MenuScreens* of(QQmlEngine& engine);
 
     static const QVariantList& tools();
     static const QVariantList& entries();
