@@ -26,6 +26,8 @@ packages=(
   xvfb xauth xdotool x11-utils x11-apps fonts-dejavu-core libxdamage-dev libxtst-dev
   # end-to-end tests over the accessibility bus (AT-SPI)
   at-spi2-core python3-pyatspi dbus-daemon xclip
+  # what the Orca screen reader says (its speech to a silent output)
+  orca speech-dispatcher
   # the search provider's tests on a private session bus
   libglib2.0-bin python3-gi python3-dbus
   # the Debian package and its checks (dpkg-shlibdeps, desktop entry, AppStream)

@@ -33,6 +33,7 @@
 #include "host/windows/console_close_requests.h"
 #include "host/windows/debug_console.h"
 #include "host/windows/system_theme_follower.h"
+#include "host/windows/uia_announcer.h"
 #include "host/windows/window_icon.h"
 #endif
 
@@ -148,6 +149,13 @@ int main(int argc, char* argv[]) {
     windowControl.afterFirstFrame([&programBus] { programBus.start(); });
     services.showRequests = &programBus;
     qCDebug(lcHost) << "registered show requests";
+#endif
+#ifdef Q_OS_WIN
+    // Qt for Windows is built without accessibility: the announcements go to
+    // UI Automation from here.
+    numbrix::windows::UiaAnnouncer announcer(window);
+    services.announcer = &announcer;
+    qCDebug(lcHost) << "registered screen reader announcer";
 #endif
 
     numbrix::host::AppLibrary library(QCoreApplication::applicationDirPath());

@@ -29,19 +29,30 @@ class CalculatorOverAtSpi(unittest.TestCase):
             session.find("push button", "clear")  # "AC" turned "C"
 
             session.press("push button", "equals")
-            # The history lines and the result, once: the expression line
-            # (now "9" as well) is hidden.
-            # (The list view puts its footer, the result, before its lines
-            # in the tree.)
+            # The finished calculation as one item, then the result, once:
+            # the expression line (now "9" as well) is hidden.
+            entry = "7 plus 2 equals 9"
             def display():
-                return [text for text in session.labels() if text in ("7+2", "= 9", "9")]
-            session.wait_for(lambda: sorted(display()) == ["7+2", "9", "= 9"],
+                return [text for text in session.labels() if text in (entry, "7+2", "= 9", "9")]
+            session.wait_for(lambda: display() == [entry, "9"],
                              "the history and the result, got %s" % session.labels())
-            self.assertLess(display().index("7+2"), display().index("= 9"))
             # The result's changes reach a screen reader as name changes.
             changes = session.name_changes()
             self.assertIn("= 9", changes)
             self.assertIn("9", changes)
+
+            # The entry's Press action takes its value back.
+            session.press("push button", "plus")
+            session.press("label", entry)
+            session.find("label", "9+9")
+            session.find("label", "= 18")
+
+            # Cleared, the history leaves the tree (the view keeps its item
+            # for reuse, unseen).
+            session.press("push button", "clear")
+            session.press("push button", "all clear")
+            session.wait_for(lambda: display() == [],
+                             "no history once cleared, got %s" % session.labels())
 
     def test_pressing_a_tab_selects_it_in_both_layouts(self):
         with AtspiSession(QUANTORA) as session:

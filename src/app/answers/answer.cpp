@@ -76,7 +76,7 @@ std::optional<Answer> calculationAnswer(const CalculationRequest& request) {
         return std::nullopt;
     }
     calculator.get()->onButtonClick(QStringLiteral("="));
-    const QStringList& history = calculator.get()->history();
+    const QStringList history = calculator.get()->history();
     if (history.size() != 2) {
         return std::nullopt;  // the calculator found no result
     }

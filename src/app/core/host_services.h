@@ -63,6 +63,17 @@ public:
     virtual bool prepare() = 0;
 };
 
+// Speaks a short text through the platform's screen reader interface, for
+// a host whose Qt cannot (Qt for Windows without accessibility: UI
+// Automation notification events). Without one the application uses Qt's
+// accessibility bridge (see Announcer).
+class ScreenReaderAnnouncer {
+public:
+    virtual ~ScreenReaderAnnouncer() = default;
+    // `text` replaces whatever the previous call asked to be said.
+    virtual void announce(const QString& text) = 0;
+};
+
 // Requests from other programs to show an answer in the window: the desktop's
 // search, or a second start of the program with `--show=QUERY`. The host
 // takes them where the platform offers a way (the session bus on Linux) and
@@ -88,6 +99,7 @@ struct HostServices {
     WebViewSupport* webView = nullptr;
     WindowControl* window = nullptr;
     ShowRequests* showRequests = nullptr;
+    ScreenReaderAnnouncer* announcer = nullptr;
 };
 
 // The services the screens and controllers use. The entry point installs the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/keys/keypad_controller.h"
 
+#include "app/core/announcer.h"
+
 namespace numbrix {
 
 void KeypadController::press(const QString& key) {
@@ -15,6 +17,10 @@ void KeypadController::press(const QString& key) {
 
 bool KeypadController::pressOwnKey(const QString&) {
     return false;
+}
+
+void KeypadController::announceKeyResult() const {
+    Announcer::instance().announce(keyResultAnnouncement());
 }
 
 }  // namespace numbrix

@@ -35,6 +35,12 @@ protected:
     // A key only this tool has (the temperature converter's "+/-"): true
     // when it was used.
     virtual bool pressOwnKey(const QString& key);
+    // What a screen reader is told once a key changed the tool's result
+    // (the other row, the final price); empty for nothing.
+    virtual QString keyResultAnnouncement() const { return {}; }
+    // Announces keyResultAnnouncement(); each key method calls it last. The
+    // result changes where the focus is not, so it would go unheard.
+    void announceKeyResult() const;
 };
 
 }  // namespace numbrix

@@ -26,12 +26,22 @@ StackView {
             const pushed = window && window.visible ? stack.push(page, properties)
                                                     : stack.push(page, properties, StackView.Immediate)
             AppNavigation.pagePushed(pushed)
+            stack.announceTitle(pushed)
         }
 
         function onPopRequested() {
-            if (stack.depth > 1)
+            if (stack.depth > 1) {
                 AppNavigation.pagePopped(stack.pop())
+                stack.announceTitle(stack.currentItem)
+            }
         }
+    }
+
+    // A screen reader is told the name of the page that comes into view:
+    // nothing with the focus says it.
+    function announceTitle(page) {
+        if (page && typeof page.title === "string" && page.title !== "")
+            Announcer.announce(page.title)
     }
 
     focus: true

@@ -139,7 +139,7 @@ Item {
             type(multiplyKeys.concat([{ key: Qt.Key_7 }]))
             keyClick(Qt.Key_Escape)
             compare(target.expression, "")
-            compare(target.history.count, 2, "the first Escape keeps the history")
+            compare(target.history.lines, ["12×3", "= 36"], "the first Escape keeps the history")
             keyClick(Qt.Key_Escape)
             compare(target.history.lines, [], "a second Escape clears the history")
 
@@ -249,6 +249,30 @@ Item {
             tryCompare(menu, "visible", false)
             compare(standard.expression, "4+5×2")
             compare(standard.result, "14")
+        }
+
+        // On a history line, Copy takes that line: the expression, or the
+        // value without "= ".
+        function test_displayMenuCopiesTheHistoryLineUnderThePointer() {
+            const shell = makeShell()
+            const clipboard = createTemporaryObject(clipboardProbeComponent, root)
+            const display = findChild(CalculatorScreens.standard, "display")
+            type(multiplyKeys)  // 12×3 = 36
+            type([{ key: Qt.Key_4 }])
+            waitForRendering(display)
+            const entry = display.itemAtIndex(0)
+            const lines = Array.from(entry.children).filter(child => child.objectName === "historyLine")
+            const cases = [{ line: lines[0], copied: "12×3" }, { line: lines[1], copied: "36" }]
+            for (const c of cases) {
+                clipboard.put("")
+                mouseClick(c.line, c.line.width - 5, c.line.height / 2, Qt.RightButton)
+                const menu = display.clipboardMenu
+                tryCompare(menu, "opened", true)
+                mouseClick(findChild(menu.contentItem, "copyItem"))
+                tryCompare(menu, "visible", false)
+                compare(clipboard.read(), c.copied)
+            }
+            compare(standard.expression, "4", "copying changes nothing")
         }
 
         function test_passingNoticeLeavesTheKeyboardToTheCalculator() {

@@ -71,7 +71,20 @@ Item {
             const lines = []
             for (let i = 0; i < view.count; ++i) {
                 const item = view.itemAtIndex(i)
-                lines.push(item ? item.text : "<no item>")
+                if (item)
+                    lines.push(...entryLines(item))
+                else
+                    lines.push("<no item>")
+            }
+            return lines
+        }
+
+        // The two lines a history entry shows, top to bottom.
+        function entryLines(entry) {
+            const lines = []
+            for (let i = 0; i < entry.children.length; ++i) {
+                if (entry.children[i].objectName === "historyLine")
+                    lines.push(entry.children[i].text)
             }
             return lines
         }
@@ -81,7 +94,8 @@ Item {
             const items = []
             const children = view.contentItem.children
             for (let i = 0; i < children.length; ++i) {
-                if (children[i].objectName === "historyLine" && children[i].visible)
+                if (children[i].objectName === "historyEntry" && children[i].visible
+                        && !children[i].pooled)
                     items.push(children[i])
             }
             return items
@@ -157,7 +171,7 @@ Item {
             click(screen, ["1", "2", "×", "3", "="])
             waitForRendering(screen)
             compare(bottomOf(result), display.height)
-            compare(bottomOf(display.itemAtIndex(1)), result.mapToItem(display, 0, 0).y)
+            compare(bottomOf(display.itemAtIndex(0)), result.mapToItem(display, 0, 0).y)
             screen.controller.onButtonClick("AC")  // what Delete and Escape send
             waitForRendering(screen)
             compare(historyLines(screen), [])
@@ -176,8 +190,12 @@ Item {
                 const child = children[i]
                 if (!child.visible)
                     continue
-                if (child.objectName === "historyLine")
-                    texts.push({ text: child.text, y: child.y })
+                if (child.objectName === "historyEntry" && !child.pooled) {
+                    for (let j = 0; j < child.children.length; ++j) {
+                        const line = child.children[j]
+                        texts.push({ text: line.text, y: child.y + line.y })
+                    }
+                }
                 else if (child === display.footerItem)
                     texts.push({ text: "<footer>", y: child.y })
             }
@@ -213,6 +231,38 @@ Item {
             verifyTopToBottom(display)
         }
 
+        function test_historyLinesGoBackIntoTheCalculation_data() {
+            return [{ tag: "standard", kind: "standard" }, { tag: "scientific", kind: "scientific" }]
+        }
+
+        // A click on a result line enters its value as if typed, a click on
+        // an expression line makes it current; the entry's Press action (a
+        // screen reader's default action) takes the value.
+        function test_historyLinesGoBackIntoTheCalculation(data) {
+            const screen = makeScreen(data.kind)
+            const calculator = screen.controller
+            const display = findChild(screen, "display")
+            click(screen, ["1", "2", "×", "3", "=", "2", "+"])
+            waitForRendering(screen)
+            const entry = display.itemAtIndex(0)
+            verify(entry)
+            const lines = Array.from(entry.children).filter(child => child.objectName === "historyLine")
+            compare(lines.map(l => l.text), ["12×3", "= 36"])
+
+            mouseClick(lines[1])
+            compare(calculator.expression, "2+36")
+            compare(calculator.result, "38")
+            mouseClick(lines[0])
+            compare(calculator.expression, "12×3")
+            compare(calculator.result, "36")
+            compare(calculator.resultShown, false)
+            click(screen, ["-"])
+            entry.Accessible.pressAction()
+            compare(calculator.expression, "12×3-36")
+            compare(calculator.result, "0")
+            compare(historyLines(screen), ["12×3", "= 36"], "the history is unchanged")
+        }
+
         function test_historyKeepsTheNewestLinesInView() {
             const screen = makeScreen("standard")
             for (let i = 0; i < 12; ++i)
@@ -232,7 +282,7 @@ Item {
                 verify(top >= 0 && top + item.height <= display.height + 0.5,
                        item.text + " is in view")
             }
-            compare(newest.text, "= 81")
+            compare(entryLines(newest), ["9×9", "= 81"])
         }
 
         function test_longHistoryBuildsOnlyTheLinesInView() {
@@ -244,24 +294,24 @@ Item {
             }
             const display = findChild(screen, "display")
             waitForRendering(screen)
-            compare(display.count, 600)
+            compare(display.count, 300)
             const built = builtHistoryItems(display).length
             verify(built > 0 && built < 60, built + " history items exist for 600 lines")
             tryVerify(() => display.itemAtIndex(display.count - 1) !== null, 5000,
-                      "the newest line is in view")
-            compare(display.itemAtIndex(display.count - 1).text, "= 301")
+                      "the newest line is built")
+            compare(entryLines(display.itemAtIndex(display.count - 1)), ["300+1", "= 301"],
+                    "the newest line is in view")
 
             // Scrolled to the top, the oldest lines are built and shown.
             display.positionViewAtBeginning()
             waitForRendering(screen)
-            compare(display.itemAtIndex(0).text, "1+1")
-            compare(display.itemAtIndex(1).text, "= 2")
+            compare(entryLines(display.itemAtIndex(0)), ["1+1", "= 2"])
             verify(builtHistoryItems(display).length < 60)
 
             // A new calculation brings the view back to the end.
             click(screen, ["2", "+", "2", "="])
             tryVerify(() => display.itemAtIndex(display.count - 1) !== null
-                      && display.itemAtIndex(display.count - 1).text === "= 4")
+                      && entryLines(display.itemAtIndex(display.count - 1))[1] === "= 4")
         }
 
         function test_secondFunctionAndDegreeKeys() {

@@ -5,7 +5,7 @@ import Numbrix
 // History, expression and result, right-aligned and laid out from the bottom.
 // The history is a list view over the controller's history model: only the
 // lines in sight (and a little beyond) exist as items, and a new calculation
-// adds two rows instead of rebuilding every line. The expression and the
+// adds one row (two lines) instead of rebuilding every line. The expression and the
 // result are the list's footer, so all of it scrolls as one column. Whenever a
 // line is added or the footer grows, the view goes to its end, so the newest
 // lines stay in view; older history is reached by scrolling up. A screen
@@ -64,7 +64,7 @@ ListView {
             const child = held[i]
             if (child === footer) {
                 footerAt = i
-            } else if (child.objectName === "historyLine" && child.visible) {
+            } else if (child.objectName === "historyEntry" && child.visible && !child.pooled) {
                 lines.push(child)
                 if (footerAt >= 0 || child.y < lastY)
                     inOrder = false
@@ -100,18 +100,81 @@ ListView {
     Accessible.role: Accessible.Pane
     Accessible.name: "Display"
 
-    delegate: Text {
-        required property string line
-        objectName: "historyLine"
+    // A history line taken back into the calculation (a click on it, or
+    // the entry's accessible Press action for the value).
+    function useHistoryValue(row) {
+        controller.useHistoryValue(row)
+    }
+    function useHistoryExpression(row) {
+        controller.useHistoryExpression(row)
+    }
+
+    // One finished calculation: its expression, then "= " and its value.
+    // A screen reader meets it as one item whose name says it in words
+    // ("12 times 3 equals 36"), not as two lines of symbols; its Press action
+    // takes the value back. A line the view keeps for reuse after the
+    // history was cleared stays out of the accessibility tree until it shows
+    // a calculation again.
+    delegate: Column {
+        id: entry
+        required property int index
+        required property string expression
+        required property string value
+        required property string spoken
+        property bool pooled: false
+        // The display this entry belongs to (a delegate does not see the
+        // file's ids without a bound component, which the footer rules out).
+        readonly property CalculatorDisplay owner: ListView.view as CalculatorDisplay
+        // The text of the line at `y` (the entry's own coordinates), as Copy
+        // takes it: the expression, or the value without "= ".
+        function lineTextAt(y) {
+            return y < valueLine.y ? expression : value
+        }
+        objectName: "historyEntry"
         width: ListView.view.width
-        horizontalAlignment: Text.AlignRight
-        wrapMode: Text.WrapAnywhere
-        text: line
-        color: Theme.secondaryText
-        font.family: Theme.fontFamily
-        font.pixelSize: CalculatorStyle.historySize
+        ListView.onPooled: pooled = true
+        ListView.onReused: pooled = false
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Accessible.name: spoken
+        Accessible.ignored: pooled
+        Accessible.onPressAction: {
+            if (AccessibleActions.allowed(entry))
+                entry.owner.useHistoryValue(entry.index)
+        }
+
+        TapHandler {
+            onTapped: eventPoint => {
+                if (entry.mapFromItem(null, eventPoint.scenePosition).y < valueLine.y)
+                    entry.owner.useHistoryExpression(entry.index)
+                else
+                    entry.owner.useHistoryValue(entry.index)
+            }
+        }
+
+        Text {
+            objectName: "historyLine"
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WrapAnywhere
+            text: entry.expression
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: CalculatorStyle.historySize
+            Accessible.ignored: true
+        }
+
+        Text {
+            id: valueLine
+            objectName: "historyLine"
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WrapAnywhere
+            text: "= " + entry.value
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: CalculatorStyle.historySize
+            Accessible.ignored: true
+        }
     }
 
     // The footer reads the view's ids: Qt 6.4's ListView cannot create a
@@ -163,13 +226,17 @@ ListView {
         parent: display
         target: null
         acceptedButtons: Qt.RightButton
-        onTapped: display.openClipboardMenu()
+        // Without a target the point is not mapped to the view: from the scene.
+        onTapped: eventPoint => display.openClipboardMenu(
+                      display.mapFromItem(null, eventPoint.scenePosition))
     }
 
     // A ClipboardMenu once built (by file name, so not typed here).
     property var clipboardMenu: null
 
-    function openClipboardMenu() {
+    // The menu at `position` (the view's coordinates): Copy takes the history
+    // line there, if there is one.
+    function openClipboardMenu(position) {
         if (!clipboardMenu) {
             const component = Qt.createComponent("ClipboardMenu.qml")
             clipboardMenu = component.createObject(display, { calculator: display.controller })
@@ -178,7 +245,11 @@ ListView {
                 return
             }
         }
-        clipboardMenu.openAtPointer()
+        const entry = itemAt(position.x + contentX, position.y + contentY)
+        let line = ""
+        if (entry && entry.objectName === "historyEntry")
+            line = entry.lineTextAt(mapToItem(entry, position.x, position.y).y)
+        clipboardMenu.openAtPointer(line)
     }
 
     Timer {

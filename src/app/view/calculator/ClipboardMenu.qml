@@ -3,17 +3,22 @@ import QtQuick
 import QtQuick.Controls
 import Numbrix
 
-// The display's context menu: Copy puts the result (or the expression) on the
-// clipboard, Paste types the clipboard's text as if pressed on the keys. A
-// white card with a soft shadow, drawn on the CPU like the shell's cards.
+// The display's context menu: Copy puts the history line under the pointer
+// (its expression, or its value without "= ") on the clipboard, elsewhere the
+// result (or the expression); Paste types the clipboard's text as if pressed
+// on the keys. A white card with a soft shadow, drawn on the CPU like the
+// shell's cards.
 Menu {
     id: menu
 
     required property Calculator calculator
+    // The history line the menu was opened on; empty elsewhere.
+    property string lineText: ""
 
     // Opens at the mouse pointer; Paste is offered only when the clipboard
     // holds text.
-    function openAtPointer() {
+    function openAtPointer(line) {
+        lineText = line
         paste.enabled = CalculatorClipboard.canPaste()
         menu.popup()
     }
@@ -43,7 +48,12 @@ Menu {
     MenuItem {
         objectName: "copyItem"
         text: "Copy"
-        onTriggered: CalculatorClipboard.copy(menu.calculator)
+        onTriggered: {
+            if (menu.lineText !== "")
+                CalculatorClipboard.copyText(menu.lineText)
+            else
+                CalculatorClipboard.copy(menu.calculator)
+        }
     }
     MenuItem {
         id: paste

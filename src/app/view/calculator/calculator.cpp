@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/calculator/calculator.h"
 
+#include "app/core/announcer.h"
 #include "app/core/set_if_changed.h"
+#include "app/view/calculator/finite_number_text.h"
 #include "app/view/calculator/key_labels.h"
+#include "app/view/calculator/spoken_calculation.h"
 
 namespace numbrix {
 
@@ -11,7 +14,43 @@ QString Calculator::clearLabel() const {
 }
 
 void Calculator::press(const QString& key) {
-    onButtonClick(sentLabel(key));
+    const QString label = sentLabel(key);
+    const int historyBefore = history_.count();
+    onButtonClick(label);
+    // The display changes where the focus is not (the keys and the keyboard
+    // keep it), so a screen reader is told what the key brought.
+    if (label == u"=" && resultShown_ && !result_.isEmpty()) {
+        Announcer::instance().announce(resultAnnouncement(result_));
+    } else if (historyBefore > 0 && history_.count() == 0) {
+        Announcer::instance().announce(QStringLiteral("history cleared"));
+    }
+}
+
+bool Calculator::useHistoryValue(int row) {
+    const HistoryCalculation* calculation = history_.at(row);
+    if (calculation == nullptr || !isFiniteNumberText(calculation->value)) {
+        return false;
+    }
+    // The calculation may be removed while its value is entered (a typed
+    // key never does, but the copy keeps that out of question).
+    const QString value = calculation->value;
+    return enterValue(value);
+}
+
+bool Calculator::useHistoryExpression(int row) {
+    const HistoryCalculation* calculation = history_.at(row);
+    if (calculation == nullptr) {
+        return false;
+    }
+    const HistoryCalculation copy = *calculation;
+    restoreExpression(copy);
+    return true;
+}
+
+void Calculator::restoreExpression(const HistoryCalculation& calculation) {
+    setExpression(calculation.expression);
+    setResultShown(false);
+    calculateLive();
 }
 
 QString Calculator::sentLabel(const QString& key) const {

@@ -42,14 +42,15 @@ public:
     const QString& expression() const { return expression_; }
     const QString& result() const { return result_; }
     bool resultShown() const { return resultShown_; }
-    const QStringList& history() const { return history_.lines(); }
+    QStringList history() const { return history_.lines(); }
     HistoryListModel* historyModel() { return &history_; }
     QString clearLabel() const;
     // Which keys a paste may type.
     virtual CalculatorKind kind() const = 0;
 
     // A key of the keypad or the keyboard, by the label it is listed with:
-    // applies what that key sends now (see sentLabel).
+    // applies what that key sends now (see sentLabel), and announces the
+    // result "=" shows ("equals 4", "Error") or that the history was cleared.
     Q_INVOKABLE void press(const QString& key);
     // Applies one label as it is ("7", "×", "⌫", "=", "AC", "C", "sin⁻¹", ...).
     Q_INVOKABLE virtual void onButtonClick(const QString& label) = 0;
@@ -61,6 +62,18 @@ public:
     // other key its own label.
     virtual QString sentLabel(const QString& key) const;
 
+    // A history line taken back into the calculation. The value of the
+    // calculation at `row` is entered as if typed: it starts a new
+    // expression while a result is shown (or nothing is typed), is appended
+    // after an operator, and its digits are typed after anything else. False,
+    // and nothing changes, for a row outside the history, a value that is no
+    // finite number ("Infinity") or one the expression cannot take there (a
+    // negative value or one in exponent form after a number).
+    Q_INVOKABLE bool useHistoryValue(int row);
+    // The expression of the calculation at `row` becomes the current one,
+    // with its live preview. False for a row outside the history.
+    Q_INVOKABLE bool useHistoryExpression(int row);
+
 signals:
     void expressionChanged();
     void resultChanged();
@@ -68,6 +81,10 @@ signals:
     void clearLabelChanged();
 
 protected:
+    // useHistoryValue for a finite number text ("-5", "1.5e+20").
+    virtual bool enterValue(const QString& value) = 0;
+    // useHistoryExpression.
+    virtual void restoreExpression(const HistoryCalculation& calculation);
     // The operators the keys type: "+", "-", "×", "÷" on both calculators.
     virtual bool isOperator(QChar c) const;
     bool isOperatorLabel(const QString& label) const;

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "app/core/announcer.h"
 #include "app/view/calculator/calculator.h"
 #include "app/view/calculator/pasted_keys.h"
 
@@ -46,13 +47,23 @@ bool typePastedText(Calculator& calculator, QStringView text) {
     return true;
 }
 
-bool copyToClipboard(const Calculator& calculator) {
+namespace {
+
+bool putOnClipboard(const QString& text) {
     QClipboard* clipboard = systemClipboard();
     if (clipboard == nullptr) {
         return false;
     }
-    clipboard->setText(copiedText(calculator.expression(), calculator.result()));
+    clipboard->setText(text);
+    // Nothing on the screen changes: a screen reader user hears it worked.
+    Announcer::instance().announce(QStringLiteral("copied"));
     return true;
+}
+
+}  // namespace
+
+bool copyToClipboard(const Calculator& calculator) {
+    return putOnClipboard(copiedText(calculator.expression(), calculator.result()));
 }
 
 bool pasteFromClipboard(Calculator& calculator) {
@@ -80,6 +91,10 @@ bool CalculatorClipboard::copy(Calculator* calculator) const {
 
 bool CalculatorClipboard::paste(Calculator* calculator) const {
     return calculator != nullptr && pasteFromClipboard(*calculator);
+}
+
+bool CalculatorClipboard::copyText(const QString& text) const {
+    return !text.isEmpty() && putOnClipboard(text);
 }
 
 }  // namespace numbrix

@@ -44,6 +44,8 @@ public:
 
     Q_INVOKABLE bool copy(numbrix::Calculator* calculator) const;
     Q_INVOKABLE bool paste(numbrix::Calculator* calculator) const;
+    // Puts `text` (a history line's expression or value) on the clipboard.
+    Q_INVOKABLE bool copyText(const QString& text) const;
     Q_INVOKABLE bool canPaste() const { return clipboardHasText(); }
 };
 

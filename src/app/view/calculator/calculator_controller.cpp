@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/core/controller_factory.h"
+#include "app/view/calculator/finite_number_text.h"
 #include "app/view/calculator/last_character.h"
 #include "app/view/calculator/standard_engine_text.h"
 #include "expression/evaluate_text.h"
@@ -104,6 +105,28 @@ void CalculatorController::calculate() {
     historyList().appendCalculation(expression(), value);
     setExpression(value);
     setResultShown(true);
+}
+
+bool CalculatorController::enterValue(const QString& value) {
+    if (resultShown() || expression().isEmpty() || expression() == u"0") {
+        // The state "=" leaves, without the result shown: "-4" is a valid
+        // expression here, as after "5-9=".
+        setExpression(value);
+        setResultShown(false);
+    } else if (isOperator(expression().back())) {
+        // Exponent texts read as their plain digits (standard_engine_text.h);
+        // a minus after an operator is the number's sign ("2×-4").
+        setExpression(expression() + value);
+    } else if (isTypableNumberText(value)) {
+        for (QChar digit : value) {
+            typeLabel(QString(digit));
+        }
+        return true;
+    } else {
+        return false;
+    }
+    calculateLive();
+    return true;
 }
 
 void CalculatorController::backspace() {

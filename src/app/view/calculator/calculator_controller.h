@@ -27,6 +27,9 @@ public:
     void backspace() override;
     Q_INVOKABLE void clear();
 
+protected:
+    bool enterValue(const QString& value) override;
+
 private:
     void typeLabel(const QString& label);
 };

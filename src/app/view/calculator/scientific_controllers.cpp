@@ -8,6 +8,7 @@
 
 #include "app/core/controller_factory.h"
 #include "app/core/set_if_changed.h"
+#include "app/view/calculator/finite_number_text.h"
 #include "app/view/calculator/key_labels.h"
 #include "app/view/calculator/last_character.h"
 #include "app/view/calculator/plain_exponent_numbers.h"
@@ -38,11 +39,6 @@ constexpr std::array<std::pair<const char16_t*, const char16_t*>, 8> kFunctionKe
 // goes before "sin(".
 constexpr std::array<const char16_t*, 9> kCallEndings{
     u"asin(", u"acos(", u"atan(", u"sin(", u"cos(", u"tan(", u"sqrt(", u"log(", u"ln("};
-
-bool isFiniteNumberText(const QString& text) {
-    const std::optional<double> value = textToDouble(text.toStdString());
-    return value && std::isfinite(*value);
-}
 
 }  // namespace
 
@@ -181,10 +177,49 @@ void ScientificControllers::calculate() {
         setResultShown(true);
         return;
     }
-    historyList().appendCalculation(expression(), value);
+    std::optional<ContinuedResultSpan> continued;
+    if (resultSpan_) {
+        continued = ContinuedResultSpan{resultSpan_->begin, resultSpan_->length};
+    }
+    historyList().appendCalculation(expression(), value, continued);
     setResult(value);
     continueFromResult(value);
     setResultShown(true);
+}
+
+bool ScientificControllers::enterValue(const QString& value) {
+    if (resultShown() || expression().isEmpty()) {
+        continueFromResult(value);
+        setResultShown(false);
+    } else if (const QChar last = expression().back(); isOperator(last) || last == u'(') {
+        if (!isTypableNumberText(value.startsWith(u'-') ? value.mid(1) : value)) {
+            // Exponent form: read as one number only in the one result span.
+            if (resultSpan_) {
+                return false;
+            }
+            resultSpan_ = ResultSpan{expression().size(), value.size()};
+        }
+        appendToExpression(value);
+    } else if (isTypableNumberText(value)) {
+        for (QChar digit : value) {
+            typeLabel(QString(digit));
+        }
+        return true;
+    } else {
+        return false;
+    }
+    calculateLive();
+    return true;
+}
+
+void ScientificControllers::restoreExpression(const HistoryCalculation& calculation) {
+    replaceExpression(calculation.expression);
+    if (calculation.continuedResult) {
+        resultSpan_ =
+            ResultSpan{calculation.continuedResult->begin, calculation.continuedResult->length};
+    }
+    setResultShown(false);
+    calculateLive();
 }
 
 void ScientificControllers::backspace() {

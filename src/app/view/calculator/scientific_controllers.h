@@ -56,6 +56,9 @@ protected:
     // parenthesis.
     bool isOperator(QChar c) const override;
     bool endsNumber(QChar c) const override { return isOperator(c) || c == u'(' || c == u')'; }
+    bool enterValue(const QString& value) override;
+    // The continued result's span comes back with the expression.
+    void restoreExpression(const HistoryCalculation& calculation) override;
 
 private:
     // Where the result text that the expression continues from stands. The

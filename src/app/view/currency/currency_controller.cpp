@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/currency/currency_controller.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 #include "app/core/controller_factory.h"
@@ -66,11 +68,13 @@ void CurrencyController::addNumber(const QString& key) {
     freshEntry_ = false;
     setInput(*typed);
     convert();
+    announceKeyResult();
 }
 
 void CurrencyController::backspace() {
     setInput(backspacedText(input_));
     convert();
+    announceKeyResult();
 }
 
 void CurrencyController::clearAll() {
@@ -80,6 +84,17 @@ void CurrencyController::clearAll() {
     }
     freshEntry_ = true;
     convert();
+    announceKeyResult();
+}
+
+QString CurrencyController::keyResultAnnouncement() const {
+    QStringList others;
+    for (int row = 0; row < kRowCount; ++row) {
+        if (row != activeRow_ && rows_[row] != nullptr) {
+            others.append(amounts_[row] + u' ' + rowName(row));
+        }
+    }
+    return others.join(QStringLiteral(", "));
 }
 
 void CurrencyController::setActiveRow(int row) {

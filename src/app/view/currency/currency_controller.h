@@ -80,6 +80,10 @@ signals:
     void pickerListChanged();
     void searchTextChanged();
 
+protected:
+    // The other rows with a currency: amount and name each.
+    QString keyResultAnnouncement() const override;
+
 private:
     void setInput(const QString& text);
     void setAmount(int row, const QString& text);

@@ -42,17 +42,25 @@ void GSTController::addNumber(const QString& key) {
     if (const auto typed = typedText(amount_, key, kGstTyping)) {
         setAmount(*typed);
         calculate();
+        announceKeyResult();
     }
 }
 
 void GSTController::backspace() {
     setAmount(backspacedText(amount_));
     calculate();
+    announceKeyResult();
 }
 
 void GSTController::clearAll() {
     setAmount(QStringLiteral("0"));
     setResults(0.0, 0.0);
+    announceKeyResult();
+}
+
+QString GSTController::keyResultAnnouncement() const {
+    return QStringLiteral("Final price ") + totalText() + QStringLiteral(", CGST/SGST: ") +
+           halfGstText();
 }
 
 void GSTController::setAmount(const QString& text) {

@@ -51,6 +51,10 @@ signals:
     void halfGstChanged();
     void selectedRateChanged();
 
+protected:
+    // The final price and the CGST/SGST share, as the screen shows them.
+    QString keyResultAnnouncement() const override;
+
 private:
     void setAmount(const QString& text);
     void setResults(double total, double halfGst);

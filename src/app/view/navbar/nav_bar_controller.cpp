@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/navbar/nav_bar_controller.h"
 
+#include "app/core/announcer.h"
 #include "app/core/controller_factory.h"
 #include "app/core/set_if_changed.h"
+#include "app/view/navbar/nav_tabs.h"
 
 namespace numbrix {
 
@@ -12,7 +14,10 @@ bool NavBarController::select(int index) {
     if (index < 0 || index >= kTabCount) {
         return false;
     }
-    setIfChanged(*this, selectedIndex_, index, &NavBarController::selectedIndexChanged);
+    if (setIfChanged(*this, selectedIndex_, index, &NavBarController::selectedIndexChanged)) {
+        // The tab that opened, for a screen reader: the tabs keep no focus.
+        Announcer::instance().announce(NavTabs::label(index));
+    }
     return true;
 }
 
@@ -33,7 +38,11 @@ void NavBarController::changeCalculator(const QString& kind) {
 }
 
 void NavBarController::showCalculator(CalculatorKind kind) {
-    setIfChanged(*this, kind_, kind, &NavBarController::calculatorKindChanged);
+    if (setIfChanged(*this, kind_, kind, &NavBarController::calculatorKindChanged)) {
+        Announcer::instance().announce(kind == CalculatorKind::scientific
+                                           ? QStringLiteral("scientific calculator")
+                                           : QStringLiteral("standard calculator"));
+    }
 }
 
 void NavBarController::switchCalculator() {

@@ -109,15 +109,19 @@ TEST(StandardSignalsTest, NotifyOnlyOnRealChanges) {
     EXPECT_EQ(shown.count(), 2);
     EXPECT_EQ(removed.count(), 0);  // nothing to clear
 
-    // Each calculation is reported as two rows appended at the end.
+    // Each calculation is reported as one row appended at the end.
     press(calculator, "2 × 3 = + 1 =");
     ASSERT_EQ(inserted.count(), 2);
-    EXPECT_EQ(inserted[0].mid(1), (QVariantList{0, 1}));
-    EXPECT_EQ(inserted[1].mid(1), (QVariantList{2, 3}));
-    EXPECT_EQ(model->data(model->index(3, 0), HistoryListModel::LineRole), QVariant("= 7"));
+    EXPECT_EQ(inserted[0].mid(1), (QVariantList{0, 0}));
+    EXPECT_EQ(inserted[1].mid(1), (QVariantList{1, 1}));
+    EXPECT_EQ(model->data(model->index(1, 0), HistoryListModel::ExpressionRole), QVariant("6+1"));
+    EXPECT_EQ(model->data(model->index(1, 0), HistoryListModel::ValueRole), QVariant("7"));
+    EXPECT_EQ(model->data(model->index(1, 0), HistoryListModel::SpokenRole),
+              QVariant("6 plus 1 equals 7"));
+    EXPECT_FALSE(model->data(model->index(2, 0), HistoryListModel::ValueRole).isValid());
     press(calculator, "C AC");
     ASSERT_EQ(removed.count(), 1);
-    EXPECT_EQ(removed[0].mid(1), (QVariantList{0, 3}));
+    EXPECT_EQ(removed[0].mid(1), (QVariantList{0, 1}));
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_EQ(reset.count(), 0) << "views keep their items: no reset";
 }

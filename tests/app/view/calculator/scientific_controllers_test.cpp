@@ -150,9 +150,9 @@ TEST(ScientificSignalsTest, NotifyOnlyOnRealChanges) {
     press(calculator, "+ 4 . .");  // "+" on an empty expression and a second point do nothing
     EXPECT_EQ(expression.count(), 2);
     EXPECT_EQ(result.count(), 1);
-    press(calculator, "= =");  // each "=" appends two rows to the history
+    press(calculator, "= =");  // each "=" appends a row (two lines) to the history
     ASSERT_EQ(inserted.count(), 2);
-    EXPECT_EQ(inserted[1].mid(1), (QVariantList{2, 3}));
+    EXPECT_EQ(inserted[1].mid(1), (QVariantList{1, 1}));
     press(calculator, "C AC AC");  // the second AC has nothing to clear
     EXPECT_EQ(removed.count(), 1);
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/core/announcer.h"
 #include "app/core/controller_factory.h"
 #include "app/core/controller_registry.h"
 #include "app/view/navbar/nav_bar_controller.h"
@@ -63,6 +64,25 @@ TEST_F(NavBarControllerTest, ChangePageSelectsValidTabsAndAnimatesToThem) {
             EXPECT_EQ(animationRequested.at(0).at(0).toInt(), c.requested);
         }
     }
+}
+
+TEST_F(NavBarControllerTest, TheTabOrCalculatorThatOpensIsAnnouncedByName) {
+    QStringList said;
+    Announcer::instance().setOutput([&said](const QString& text) { said.append(text); });
+    const int steps[] = {2, 2, 3, 7, 0, 1};  // again, out of range: nothing to say
+    for (int index : steps) {
+        controller.changePage(index);
+        Announcer::instance().flush();
+    }
+    controller.onPageChanged(1);  // swiped to the tab it shows: nothing new
+    Announcer::instance().flush();
+    for (const char* kind : {"scientific", "scientific", "standard"}) {
+        controller.changeCalculator(QString::fromLatin1(kind));
+        Announcer::instance().flush();
+    }
+    Announcer::instance().setOutput({});
+    EXPECT_EQ(said, (QStringList{"Currency", "Settings", "Calculator", "Menu",
+                                 "scientific calculator", "standard calculator"}));
 }
 
 TEST_F(NavBarControllerTest, SwipedPageSelectsWithoutAnimatingAgain) {

@@ -93,11 +93,13 @@ void TwoRowConverter::addNumber(const QString& key) {
     freshInput_ = false;
     setInput(*next);
     convert();
+    announceKeyResult();
 }
 
 void TwoRowConverter::backspace() {
     setInput(backspacedText(input_));
     convert();
+    announceKeyResult();
 }
 
 void TwoRowConverter::clearAll() {
@@ -109,6 +111,16 @@ void TwoRowConverter::clearAll() {
         freshInputStarted();
     }
     afterCleared();
+    announceKeyResult();
+}
+
+QString TwoRowConverter::keyResultAnnouncement() const {
+    const bool firstActive = activeRow_ == 0;
+    const QString unit = firstActive ? toUnitName() : fromUnitName();
+    if (unit.isEmpty()) {
+        return {};
+    }
+    return (firstActive ? secondRowText_ : firstRowText_) + u' ' + unit;
 }
 
 void TwoRowConverter::setActiveRow(int row) {

@@ -117,6 +117,8 @@ protected:
     virtual void afterFromUnitPicked() {}
     // Called whenever the fresh-input flag is set again (row change, clearing).
     virtual void freshInputStarted() {}
+    // The other row as value and unit name: "3.10685596 Mile".
+    QString keyResultAnnouncement() const override;
 
     void setInput(const QString& text);
     void setRowText(int row, const QString& text);

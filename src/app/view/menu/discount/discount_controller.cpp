@@ -15,18 +15,26 @@ void DiscountController::addNumber(const QString& key) {
     if (const auto typed = typedText(activeText(), key, kDiscountTyping)) {
         setText(activeRow_, *typed);
         calculate();
+        announceKeyResult();
     }
 }
 
 void DiscountController::backspace() {
     setText(activeRow_, backspacedText(activeText()));
     calculate();
+    announceKeyResult();
 }
 
 void DiscountController::clearAll() {
     setText(0, QStringLiteral("0"));
     setText(1, QStringLiteral("0"));
     setResults(0.0, 0.0);
+    announceKeyResult();
+}
+
+QString DiscountController::keyResultAnnouncement() const {
+    return QStringLiteral("Final Price ") + finalPriceText() + QStringLiteral(", You save: ") +
+           savingText();
 }
 
 void DiscountController::setActiveRow(int row) {

@@ -47,6 +47,10 @@ signals:
     void finalPriceChanged();
     void savingChanged();
 
+protected:
+    // The final price and the saving, as the screen shows them.
+    QString keyResultAnnouncement() const override;
+
 private:
     QString activeText() const { return activeRow_ == 0 ? price_ : discount_; }
     void setText(int row, const QString& text);

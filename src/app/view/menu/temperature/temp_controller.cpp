@@ -54,6 +54,7 @@ bool TempController::pressOwnKey(const QString& key) {
         return false;
     }
     toggleSign();
+    announceKeyResult();
     return true;
 }
 
