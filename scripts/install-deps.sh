@@ -24,6 +24,8 @@ packages=(
   # the screen back); the X damage and test extensions for measuring the
   # program as users run it
   xvfb xauth xdotool x11-utils x11-apps fonts-dejavu-core libxdamage-dev libxtst-dev
+  # keyboard layouts switched on the private display (setxkbmap)
+  x11-xkb-utils xkb-data
   # end-to-end tests over the accessibility bus (AT-SPI)
   at-spi2-core python3-pyatspi dbus-daemon xclip
   # what the Orca screen reader says (its speech to a silent output)

@@ -54,6 +54,7 @@ public:
         Pane = 0x00000010,
         EditableText = 0x0000002A,
         Heading = 0x414,
+        ToolTip = 0x0000000D,
     };
     Q_ENUM(Role)
 

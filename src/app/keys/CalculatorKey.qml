@@ -6,9 +6,9 @@ import Numbrix
 // A key with a ripple when pressed and a text or an icon centred on it: by
 // default a circle, or a rounded box filling the cell when cornerRadius is
 // set. KeyButton takes the presses (pressed while held inside, clicked when
-// released inside) and paints the round ground; the key never takes the
-// keyboard focus from the shell. A screen reader presses it through its
-// accessibility action, which a hidden or disabled key ignores
+// released inside) and paints the round ground; a tap never takes the
+// keyboard focus from the shell (Tab does reach the key). A screen reader
+// presses it through its accessibility action, which a hidden or disabled key ignores
 // (AccessibleActions.allowed).
 KeyButton {
     id: key

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/keys/key_button_accessible.h"
+#include "app/keys/key_tool_tip.h"
 #include "app/paint/disc.h"
 
 namespace numbrix {
@@ -17,6 +18,11 @@ namespace numbrix {
 KeyButton::KeyButton(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton);
+    // Tab reaches every key; a tap does not take the focus from the screen's
+    // focus node, so typing goes on reaching the calculator.
+    setActiveFocusOnTab(true);
+    // Hovering shows the key's keyboard key.
+    setAcceptHoverEvents(true);
     installKeyButtonAccessible();
 }
 
@@ -75,6 +81,7 @@ void KeyButton::setPressed(bool pressed) {
 // and a release outside does not click, as with a push button.
 void KeyButton::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    KeyToolTip::hideFor(this);
     setPressed(true);
 }
 
@@ -98,6 +105,16 @@ void KeyButton::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void KeyButton::hoverEnterEvent(QHoverEvent* event) {
+    event->accept();
+    KeyToolTip::showLaterFor(this);
+}
+
+void KeyButton::hoverLeaveEvent(QHoverEvent* event) {
+    event->accept();
+    KeyToolTip::hideFor(this);
+}
+
 // A parent that takes the press over (a flicked page) cancels the click.
 void KeyButton::mouseUngrabEvent() {
     setPressed(false);
@@ -117,6 +134,7 @@ void KeyButton::itemChange(ItemChange change, const ItemChangeData& value) {
     if ((change == ItemVisibleHasChanged && !value.boolValue) ||
         (change == ItemEnabledHasChanged && !value.boolValue)) {
         setPressed(false);
+        KeyToolTip::hideFor(this);
     } else if (change == ItemDevicePixelRatioHasChanged) {
         update();
     }

@@ -12,7 +12,9 @@ namespace numbrix {
 // and paints the round ground. A keypad shows twenty or more keys in the
 // first frame; as Qt Quick items and bindings this part alone cost four
 // items and a dozen bindings per key. The label, icon, ripple and the box
-// of a square key stay in CalculatorKey.qml.
+// of a square key stay in CalculatorKey.qml. Tab stops at every key (a tap
+// leaves the focus where it was), and hovering a key shows its keyboard key
+// (KeyToolTip).
 class KeyButton : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -62,6 +64,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
+    void hoverEnterEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;

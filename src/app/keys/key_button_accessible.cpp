@@ -139,6 +139,11 @@ QAccessible::State KeyButtonAccessible::state() const {
     if (item != nullptr && item->pressed()) {
         state.pressed = true;
     }
+    // Tab reaches the key: a screen reader follows the focus onto it.
+    if (item != nullptr) {
+        state.focusable = item->activeFocusOnTab();
+        state.focused = item->hasActiveFocus();
+    }
     return state;
 }
 

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import Numbrix
 
-// An icon in a round tap area with a ripple; never takes the keyboard focus.
+// An icon in a round tap area with a ripple. Tab reaches it, a tap does not
+// take the keyboard focus from the screen's focus node.
 // Give it an Accessible.name: what a person would call the control.
 AbstractButton {
     id: button
@@ -12,7 +13,7 @@ AbstractButton {
     property color iconColor: Theme.textColor
     property int iconSize: 24
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     implicitWidth: 48
     implicitHeight: 48
     padding: 0

@@ -24,6 +24,21 @@ void CalculatorKeyboardListener::setHandlesLetters(bool handles) {
     }
 }
 
+void CalculatorKeyboardListener::setEnterLabel(const QString& label) {
+    if (enterLabel_ != label) {
+        enterLabel_ = label;
+        emit optionsChanged();
+    }
+}
+
+QList<KeyboardRow> CalculatorKeyboardListener::keyboardRows() const {
+    QList<KeyboardRow> rows;
+    for (const ListenerRow& row : listenerRows(options_, enterLabel_)) {
+        rows.append(row.keys);
+    }
+    return rows;
+}
+
 void CalculatorKeyboardListener::componentComplete() {
     QQuickItem::componentComplete();
     takeFocusWhenShown();

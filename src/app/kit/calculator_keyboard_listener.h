@@ -4,6 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QQuickItem>
 
+#include "app/keys/keyboard_keys_source.h"
 #include "app/kit/listener_key_rules.h"
 
 namespace numbrix {
@@ -16,12 +17,18 @@ namespace numbrix {
 //
 // The enter and letter actions are optional: a screen that has them sets
 // handlesEnter or handlesLetters; otherwise Enter and letters pass on.
-class CalculatorKeyboardListener : public QQuickItem {
+//
+// Its rows (listenerRows) are what the keys sheet lists for the screen and
+// what a key's tooltip of the screen's keypad names.
+class CalculatorKeyboardListener : public QQuickItem, public KeyboardKeysSource {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(numbrix::KeyboardKeysSource)
     Q_PROPERTY(bool handlesEnter READ handlesEnter WRITE setHandlesEnter NOTIFY optionsChanged)
     Q_PROPERTY(
         bool handlesLetters READ handlesLetters WRITE setHandlesLetters NOTIFY optionsChanged)
+    // The label of the screen's key that Enter stands for ("GO").
+    Q_PROPERTY(QString enterLabel READ enterLabel WRITE setEnterLabel NOTIFY optionsChanged)
 
 public:
     explicit CalculatorKeyboardListener(QQuickItem* parent = nullptr);
@@ -31,6 +38,10 @@ public:
     bool handlesLetters() const { return options_.letterAction; }
     void setHandlesEnter(bool handles);
     void setHandlesLetters(bool handles);
+    QString enterLabel() const { return enterLabel_; }
+    void setEnterLabel(const QString& label);
+
+    QList<KeyboardRow> keyboardRows() const override;
 
 signals:
     void digitPressed(const QString& digit);
@@ -52,6 +63,7 @@ private:
     void run(const ListenerKey& key);
 
     ListenerOptions options_;
+    QString enterLabel_;
 };
 
 }  // namespace numbrix

@@ -53,6 +53,26 @@ FocusScope {
         buildPages(false)
     }
 
+    // The keys sheet (a KeysSheet, built by file name on its first use, so
+    // not typed here), null until then.
+    property var keysSheet: null
+
+    // Lists the keys of the screen the focus is on; the page stack brings
+    // Qt Quick Controls, which the sheet is made of.
+    function showKeysSheet() {
+        buildPagesNow()
+        if (!keysSheet) {
+            const component = Qt.createComponent("qrc:/qt/qml/Numbrix/kit/KeysSheet.qml")
+            keysSheet = component.createObject(app)
+            if (!keysSheet) {
+                console.warn("cannot build the keys sheet", component.errorString())
+                return
+            }
+        }
+        keysSheet.sections = keyboardNavigation.keysInView()
+        keysSheet.open()
+    }
+
     function showNotice(title, message) {
         if (!snackbar) {
             const component = Qt.createComponent("qrc:/qt/qml/Numbrix/kit/Snackbar.qml")
@@ -86,6 +106,14 @@ FocusScope {
         anchors.fill: parent
         // The shell had the keyboard focus before it moved into the stack.
         onLoaded: shell.forceActiveFocus()
+    }
+
+    // Tab and Shift+Tab, Space and the focus ring, over the whole window.
+    // F1 and Ctrl+? open the keys sheet.
+    KeyboardNavigation {
+        id: keyboardNavigation
+        root: app
+        onKeysSheetRequested: app.showKeysSheet()
     }
 
     Connections {

@@ -53,6 +53,11 @@ class Theme : public QObject {
     Q_PROPERTY(QColor textOnAccent READ textOnAccent CONSTANT FINAL)
     Q_PROPERTY(QColor accentTint READ accentTint CONSTANT FINAL)
     Q_PROPERTY(QColor separator READ separator CONSTANT FINAL)
+    Q_PROPERTY(QColor focusRing READ focusRing CONSTANT FINAL)
+    Q_PROPERTY(QColor focusRingHalo READ focusRingHalo CONSTANT FINAL)
+    Q_PROPERTY(int focusRingWidth READ focusRingWidth CONSTANT FINAL)
+    Q_PROPERTY(QColor toolTipGround READ toolTipGround CONSTANT FINAL)
+    Q_PROPERTY(QColor toolTipText READ toolTipText CONSTANT FINAL)
 
 public:
     using QObject::QObject;
@@ -129,6 +134,16 @@ public:
     QColor textOnAccent() const { return QColor::fromRgba(0xFFFFFFFF); }
     QColor accentTint() const { return QColor::fromRgba(0x33FF9800); }
     QColor separator() const { return QColor::fromRgba(0x1A000000); }
+
+    // The keyboard focus: a ring in the accent, with a white line inside
+    // it so that it shows on the accent's own fills as well.
+    QColor focusRing() const { return accent(); }
+    QColor focusRingHalo() const { return QColor::fromRgba(0xFFFFFFFF); }
+    int focusRingWidth() const { return 2; }
+
+    // A key's tooltip naming its keyboard key.
+    QColor toolTipGround() const { return QColor::fromRgba(0xFF424242); }
+    QColor toolTipText() const { return QColor::fromRgba(0xFFFFFFFF); }
 };
 
 }  // namespace numbrix

@@ -84,5 +84,93 @@ TEST(ListenerKeyRules, EventsFallBackToTheReportedKey) {
     EXPECT_EQ(listenerKeyFor(letter, kNumberSystem), action(A::Letter, "F"));
 }
 
+// The typed character decides as on the calculators: what a layout types
+// as a digit or the point is one, an operator is no digit whatever key
+// typed it, and the French digit row types digits without Shift.
+TEST(ListenerKeyRules, TypedCharacterDecidesFirst) {
+    const struct {
+        const char* name;
+        PressedKey press;
+        ListenerOptions options;
+        std::optional<ListenerKey> expected;
+    } cases[] = {
+        {"us shift+8 is no 8",
+         {QStringLiteral("*"), Qt::Key_Asterisk, false, Qt::Key_8, 8},
+         kConverter,
+         std::nullopt},
+        {"de shift+7 is no 7",
+         {QStringLiteral("/"), Qt::Key_Slash, false, Qt::Key_7, 7},
+         kConverter,
+         std::nullopt},
+        {"us shift+9 is no 9",
+         {QStringLiteral("("), Qt::Key_ParenLeft, false, Qt::Key_9, 9},
+         kConverter,
+         std::nullopt},
+        {"us shift+3 still types 3",
+         {QStringLiteral("#"), Qt::Key_NumberSign, false, Qt::Key_3, 3},
+         kConverter,
+         action(A::Digit, "3")},
+        {"fr & types 1",
+         {QStringLiteral("&"), Qt::Key_Ampersand, false, Qt::Key_Ampersand, 1},
+         kConverter,
+         action(A::Digit, "1")},
+        {"fr shifted 1",
+         {QStringLiteral("1"), Qt::Key_1, false, Qt::Key_Ampersand, 1},
+         kConverter,
+         action(A::Digit, "1")},
+        {"fr shift+semicolon is the point",
+         {QStringLiteral("."), Qt::Key_Period, false, Qt::Key_Semicolon, -1},
+         kConverter,
+         action(A::Decimal)},
+        {"fr é types 2 before the letter rule",
+         {QString::fromUtf8("\xc3\xa9"), Qt::Key_Eacute, false, Qt::Key_Eacute, 2},
+         kNumberSystem,
+         action(A::Digit, "2")},
+        {"operator taken, no letter, on a letter screen",
+         {QStringLiteral("*"), Qt::Key_Asterisk, false, Qt::Key_8, 8},
+         kNumberSystem,
+         action(A::Letter)},
+        {"letter",
+         {QStringLiteral("b"), Qt::Key_B, false, Qt::Key_B, -1},
+         kNumberSystem,
+         action(A::Letter, "B")},
+        {"keypad 4",
+         {QStringLiteral("4"), Qt::Key_4, true, 0, -1},
+         kConverter,
+         action(A::Digit, "4")},
+        {"keypad enter with action",
+         {QStringLiteral("\r"), Qt::Key_Enter, true, 0, -1},
+         kBmi,
+         action(A::Enter)},
+        {"keypad delete without NumLock clears",
+         {QStringLiteral("\x7f"), Qt::Key_Delete, true, 0, -1},
+         kConverter,
+         action(A::Clear)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(listenerKeyFor(c.press, c.options), c.expected);
+    }
+}
+
+// The table lists what the listener does: every row's keys run its action.
+TEST(ListenerKeyRules, RowsListTheKeysTheRulesTake) {
+    const ListenerOptions everything{true, true};
+    const QList<ListenerRow> rows = listenerRows(everything, QStringLiteral("GO"));
+    int keysSeen = 0;
+    for (const ListenerRow& row : rows) {
+        for (const int key : row.keys.keys) {
+            const auto got = listenerKeyFor(LogicalKey{key, false}, QString(), everything);
+            ASSERT_TRUE(got.has_value()) << row.keys.label.toStdString();
+            EXPECT_EQ(got->action, row.action) << row.keys.label.toStdString();
+            ++keysSeen;
+        }
+    }
+    EXPECT_GE(keysSeen, 14);
+    EXPECT_EQ(rows.back().keys.label, QString::fromUtf8("A–Z"));
+    EXPECT_EQ(rows[rows.size() - 2].keys.label, QStringLiteral("GO"));
+    EXPECT_EQ(listenerRows(kConverter, QStringLiteral("GO")).size(), rows.size() - 2);
+}
+
 }  // namespace
 }  // namespace numbrix

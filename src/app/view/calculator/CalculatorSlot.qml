@@ -23,12 +23,49 @@ Item {
         const next = CalculatorScreens.screen(kind)
         if (!next)
             return
+        const focusedLabel = shown !== next ? focusedKeyLabel(shown) : ""
         if (shown !== next)
             giveBack(shown)
         next.parent = area
         next.anchors.fill = area
         next.visible = true
         shown = next
+        // The keyboard's focus was on a key of the screen going (the switch
+        // key, pressed with Space): the same key of the new screen takes
+        // it, so Tab goes on from there rather than from the start.
+        const key = focusedLabel ? keyLabelled(next, focusedLabel) : null
+        if (key)
+            key.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // The label of the key of `screen` with the keyboard focus, or "".
+    function focusedKeyLabel(screen: Item): string {
+        const window = slot.Window.window
+        const focused = window ? window.activeFocusItem as CalculatorKey : null
+        return screen && focused && isInside(focused, screen) ? focused.label : ""
+    }
+
+    function isInside(item: Item, ancestor: Item): bool {
+        for (let at = item; at; at = at.parent) {
+            if (at === ancestor)
+                return true
+        }
+        return false
+    }
+
+    // The key of `screen` labelled `label`, or null (a keypad is a few
+    // levels deep, never more than the screen's own tree).
+    function keyLabelled(screen: Item, label: string): Item {
+        const pending = [screen]
+        while (pending.length > 0) {
+            const item = pending.pop()
+            const key = item as CalculatorKey
+            if (key && key.label === label)
+                return key
+            for (let i = 0; i < item.children.length; ++i)
+                pending.push(item.children[i])
+        }
+        return null
     }
 
     function giveBack(screen: Item) {

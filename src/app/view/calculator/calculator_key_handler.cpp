@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "app/core/controller_factory.h"
+#include "app/keys/keyboard_table.h"
 #include "app/keys/logical_key.h"
 #include "app/view/calculator/calculator.h"
 #include "app/view/calculator/calculator_clipboard.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kCalculatorTab = 0;
 
 std::optional<QString> labelOf(const QKeyEvent& event) {
-    return mapKeyEvent(event, calculatorKeyLabel);
+    return calculatorKeyLabel(pressedKeyOf(event));
 }
 
 bool editableTextFocused(const QQuickWindow& window) {
@@ -98,6 +99,15 @@ bool CalculatorKeyHandler::shellAcceptsKeys() const {
         return false;
     }
     return !editableTextFocused(*window);
+}
+
+QList<KeyboardRow> CalculatorKeyHandler::keyboardRows() const {
+    auto* navigation = qobject_cast<NavBarController*>(
+        obtainController(QStringLiteral("NavBarController"), ControllerRegistry::instance()));
+    if (navigation == nullptr || navigation->selectedIndex() != kCalculatorTab) {
+        return {};
+    }
+    return calculatorKeyboardRows();
 }
 
 bool CalculatorKeyHandler::handleKeyEvent(const QKeyEvent& event) {

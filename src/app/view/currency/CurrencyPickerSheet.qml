@@ -139,7 +139,7 @@ BottomSheet {
 
                 objectName: "currency:" + code
                 width: ListView.view.width
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 leftPadding: 20
                 rightPadding: 20
                 topPadding: 12

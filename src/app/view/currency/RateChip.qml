@@ -12,7 +12,7 @@ AbstractButton {
     property int rate
     property bool selected: false
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     leftPadding: 14
     rightPadding: 14
     topPadding: 8

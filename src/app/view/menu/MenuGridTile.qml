@@ -15,7 +15,7 @@ AbstractButton {
     readonly property int cornerRadius: 16
     readonly property real lineGap: compact ? 4 : 6
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     padding: 4
     Accessible.role: Accessible.Button
     Accessible.name: text

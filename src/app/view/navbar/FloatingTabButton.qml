@@ -18,6 +18,8 @@ Item {
 
     implicitHeight: content.implicitHeight
 
+    // Tab reaches it; the mouse area takes no focus on a tap.
+    activeFocusOnTab: true
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.selected: selected

@@ -41,6 +41,8 @@ Item {
                 width: pager.width
                 height: pager.height
                 tab: index
+                // Tab stays on the page in view.
+                property bool outsideTabChain: index !== narrow.controller.selectedIndex
                 topInset: tabBar.y + tabBar.height
                 // Built when the page first comes into view, not with the
                 // shell.
@@ -141,6 +143,10 @@ Item {
         anchors.leftMargin: 15
         anchors.rightMargin: 15
         controller: narrow.controller
+        // Read (and reached with Tab) before the page under it, as it is
+        // seen first; drawn above it all the same.
+        z: 1
+        Component.onCompleted: AccessibleActions.readBefore(tabBar, pager)
     }
 
     // The settings drawer is a Qt Quick Controls popup: it is built with the

@@ -18,6 +18,8 @@ Item {
 
     implicitWidth: 80
     implicitHeight: label.y + label.implicitHeight + 6
+    // Tab reaches it; the mouse area takes no focus on a tap.
+    activeFocusOnTab: true
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.selected: selected

@@ -10,7 +10,7 @@ AbstractButton {
 
     property url iconSource
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     implicitWidth: 56
     implicitHeight: 56
     padding: 0

@@ -13,7 +13,7 @@ AbstractButton {
     property string address
     readonly property int cornerRadius: 14
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     implicitHeight: 76
     text: title + ", " + address
     Accessible.role: Accessible.Button

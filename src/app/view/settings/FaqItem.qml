@@ -38,7 +38,7 @@ Item {
             objectName: "faqQuestion"
             width: parent.width
             implicitHeight: Math.max(56, questionText.implicitHeight + 28)
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             text: item.question
             Accessible.role: Accessible.Button
             Accessible.name: text

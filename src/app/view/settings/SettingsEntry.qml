@@ -10,7 +10,7 @@ AbstractButton {
 
     property url iconSource
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     implicitHeight: 64
     Accessible.role: Accessible.Button
     Accessible.name: text

@@ -113,6 +113,8 @@ Item {
                                 SettingsEntry {
                                     id: entry
                                     readonly property bool opensWebPage: entryDelegate.modelData.web === true
+                                    // The focus ring keeps to the card's rounded corners.
+                                    readonly property real focusRingRadius: card.radius
                                     objectName: "entry:" + entryDelegate.modelData.title
                                     width: parent.width
                                     text: entryDelegate.modelData.title

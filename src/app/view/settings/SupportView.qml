@@ -107,7 +107,7 @@ InfoPage {
             AbstractButton {
                 id: emailButton
                 objectName: "emailButton"
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 leftPadding: 8
                 rightPadding: 8
                 topPadding: 6

@@ -32,6 +32,7 @@ ToolPage {
         id: listener
         anchors.fill: parent
         handlesEnter: true
+        enterLabel: "GO"
         onDigitPressed: digit => screen.controller.addNumber(digit)
         onDecimalPressed: screen.controller.addNumber(".")
         onBackspacePressed: screen.controller.backspace()

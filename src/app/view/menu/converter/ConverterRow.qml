@@ -46,7 +46,7 @@ Rectangle {
         id: rowArea
         objectName: "rowArea"
         anchors.fill: parent
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         background: null
         text: (row.hasUnitButton ? row.valueLine + " " + row.name : row.symbol + " " + row.value).trim()
         Accessible.role: Accessible.Button
@@ -82,7 +82,7 @@ Rectangle {
         x: 14
         anchors.verticalCenter: parent.verticalCenter
         width: row.unitButtonWidth > 0 ? row.unitButtonWidth : implicitWidth
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         leftPadding: 6
         rightPadding: 2
         topPadding: 4

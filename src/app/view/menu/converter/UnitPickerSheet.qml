@@ -69,7 +69,7 @@ BottomSheet {
 
             objectName: "unit:" + name
             width: ListView.view.width
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             leftPadding: 20
             rightPadding: 20
             topPadding: 10
