@@ -48,11 +48,15 @@ OUT = "."
 
 # Window coordinates (the window is 980 by 760, the wide layout).
 DISPLAY_LINES = (290, 110, 480, 178)  # history, expression and result, x y w h
-KEYS = {"AC": (352, 334), "7": (352, 425), "8": (470, 425), "2": (470, 609), "+": (706, 609),
-        "=": (706, 701)}
+KEYS = {"AC": (352, 334), "7": (352, 425), "8": (470, 425), "×": (706, 425), "2": (470, 609),
+        "+": (706, 609), "=": (706, 701)}
 TAB_MENU, TAB_SETTINGS = (40, 115), (40, 255)
 LENGTH_TILE = (530, 320)
 FIRST_ROW, SECOND_ROW = (15, 79, 950, 70), (15, 189, 950, 70)
+# The first row's unit button alone: the rest of the row (its frame and the
+# active value) may show the pointer's or the keyboard's state, which differ
+# between two starts.
+FIRST_ROW_UNIT = (25, 94, 100, 40)
 FIRST_UNIT, SECOND_UNIT = (50, 114), (44, 224)
 # The unit picker: its rows are 40 pixels apart and the current unit's is
 # written in the accent colour; it opens scrolled to put that row in view.
@@ -299,10 +303,15 @@ def calculator_keys(win):
     check("the on-screen keys 7 + 2 show what the typed ones showed",
           win.wait_for(DISPLAY_LINES, same(typed)))
 
-    win.keys("Delete", "shift+8")
+    # The character a key types counts, not the key: Shift+8 types "*" on
+    # the US layout Wine has here, the multiplication key.
+    win.keys("Delete", "7", "shift+8", "2")
     shifted = win.settled(DISPLAY_LINES)
-    win.keys("Delete", "8")
-    check("Shift+8 types the digit 8, as the key's unshifted character",
+    win.keys("Delete")
+    win.wait_for(DISPLAY_LINES, same(start))
+    for key in ("7", "×", "2"):
+        win.click(*KEYS[key])
+    check("7, Shift+8 (*), 2 show what the on-screen keys 7 × 2 show",
           win.wait_for(DISPLAY_LINES, same(shifted)) and shifted != start)
 
     win.keys("Delete", "7", "KP_Add", "2", "Return")
@@ -389,7 +398,7 @@ def first_run(exe, folder, documents, tools):
     check("picking Furlong closes the picker and changes the first row",
           pick_unit(win, FIRST_UNIT, KILOMETRE, FURLONG)
           and win.settled(FIRST_ROW) != kilometre)
-    furlong = win.settled(FIRST_ROW)
+    furlong = win.settled(FIRST_ROW_UNIT)
     check("the unit is in the settings file in the (moved) Documents folder",
           wait_settings(documents, "fromUnit", "fur"), settings_file(documents))
 
@@ -447,7 +456,7 @@ def second_run(exe, documents, tools, first):
     if not check("second start: the length converter opens", open_length(win)):
         win.save("length-again")
     if not check("the first row shows Furlong again",
-                 win.wait_for(FIRST_ROW, lambda now: now == first["furlong"])):
+                 win.wait_for(FIRST_ROW_UNIT, lambda now: now == first["furlong"])):
         win.save("length-again")
     check("the second row shows another unit than Meter",
           win.settled(SECOND_ROW) != first["metre"])
