@@ -399,6 +399,7 @@ def first_run(exe, folder, documents, tools):
           pick_unit(win, FIRST_UNIT, KILOMETRE, FURLONG)
           and win.settled(FIRST_ROW) != kilometre)
     furlong = win.settled(FIRST_ROW_UNIT)
+    win.save("length-first")
     check("the unit is in the settings file in the (moved) Documents folder",
           wait_settings(documents, "fromUnit", "fur"), settings_file(documents))
 
@@ -447,12 +448,9 @@ def second_run(exe, documents, tools, first):
         return
     check("AppsUseLightTheme 1: the title bar is made light",
           log_has("numbrix.host.theme: title bar light"))
-    set_theme(light=False)
-    broadcast = wine(os.path.join(tools, "setting_change_broadcast.exe"), "ImmersiveColorSet")
-    check("the theme switched to dark while it runs: the title bar follows",
-          broadcast.returncode == 0 and log_has("numbrix.host.theme: title bar dark"),
-          broadcast.stderr[-300:])
-
+    # The unit is compared before the theme changes: Wine may draw text a
+    # little differently after a settings broadcast, which a comparison of
+    # pixels with the first start would take for another unit.
     if not check("second start: the length converter opens", open_length(win)):
         win.save("length-again")
     if not check("the first row shows Furlong again",
@@ -460,6 +458,12 @@ def second_run(exe, documents, tools, first):
         win.save("length-again")
     check("the second row shows another unit than Meter",
           win.settled(SECOND_ROW) != first["metre"])
+
+    set_theme(light=False)
+    broadcast = wine(os.path.join(tools, "setting_change_broadcast.exe"), "ImmersiveColorSet")
+    check("the theme switched to dark while it runs: the title bar follows",
+          broadcast.returncode == 0 and log_has("numbrix.host.theme: title bar dark"),
+          broadcast.stderr[-300:])
 
     # The privacy policy in a build without a web engine.
     win.click(*BACK)
