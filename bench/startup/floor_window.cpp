@@ -9,9 +9,7 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #ifdef FLOOR_WEB_VIEW
@@ -19,6 +17,8 @@
 #endif
 
 #include <cstdio>
+
+#include "support/bare_text_window.h"
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
@@ -35,27 +35,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QQuickWindow window;
-    window.setGeometry(10, 10, 980, 760);
-    window.setColor(Qt::white);
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(
-        "import QtQuick\n"
-        "Text {\n"
-        "    x: 40; y: 40\n"
-        "    text: \"0\"\n"
-        "    font.family: \"Poppins\"; font.pixelSize: 48\n"
-        "    Keys.onPressed: text = text === \"0\" ? \"5\" : \"0\"\n"
-        "}",
-        QUrl());
-    auto* text = qobject_cast<QQuickItem*>(component.create());
-    if (text == nullptr) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    if (!numbrix::bench::showBareText(engine, window)) {
         return 1;
     }
-    text->setParent(window.contentItem());
-    text->setParentItem(window.contentItem());
-    text->forceActiveFocus();
     bool reported = false;
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,

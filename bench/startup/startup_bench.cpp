@@ -14,9 +14,10 @@
 // offscreen/...: the offscreen platform and the program's own first-frame
 // report; it hides everything the X server and OpenGL integration cost.
 // NUMBRIX_BENCH_OTHER_QUANTORA=path adds another build of quantora.
-// x11/peer_speedcrunch: the leading Qt Widgets calculator, when installed
-// (apt-get install speedcrunch), watched the same way; it has no first-frame
-// report of its own, so it is measured on X11 only.
+// x11/peer_speedcrunch, x11/peer_galculator: the leading Qt Widgets
+// calculator and a GTK one, installed by this benchmark when missing
+// (scripts/install-bench-peers.sh), watched the same way; they have no
+// first-frame report of their own, so they are measured on X11 only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,11 +27,11 @@
 #include <string>
 #include <vector>
 
-#include <QStandardPaths>
 #include <QString>
 
 #include "private_desktop.h"
 #include "startup_runs.h"
+#include "support/peer_programs.h"
 
 namespace {
 
@@ -237,9 +238,9 @@ int main(int argc, char** argv) {
     }
     // Peers are measured from outside only, so on X11 only.
     Programs x11Programs = programs;
-    const QString speedCrunch = QStandardPaths::findExecutable(QStringLiteral("speedcrunch"));
-    if (!speedCrunch.isEmpty()) {
-        x11Programs.push_back({"peer_speedcrunch", speedCrunch});
+    numbrix::bench::installMissingPeers(QStringLiteral(INSTALL_PEERS_SCRIPT));
+    for (const auto& [name, path] : numbrix::bench::installedPeers()) {
+        x11Programs.push_back({name, path});
     }
     // Floors first on each platform, so quantora's ratios have them.
     for (const std::string platform : {"x11", "offscreen"}) {

@@ -16,6 +16,7 @@
 #include "app/main/app_entry.h"
 #include "host/app_library.h"
 #include "host/close_on_signal.h"
+#include "host/frame_scheduling.h"
 #include "host/host_connectivity.h"
 #include "host/host_url_launcher.h"
 #include "host/host_web_view.h"
@@ -91,6 +92,7 @@ int main(int argc, char* argv[]) {
     }
 
     numbrix::host::chooseSceneGraphBackend();
+    numbrix::host::drawFramesWithoutIdleDelay();
     numbrix::host::prepareWebViewBeforeApp();  // nothing at all under the software scene graph
     QGuiApplication app(argc, argv);
 #ifdef Q_OS_LINUX
@@ -134,7 +136,10 @@ int main(int argc, char* argv[]) {
     numbrix::host::HostUrlLauncher urlLauncher;
     numbrix::host::HostWebView webView(engine);
     numbrix::host::HostWindowControl windowControl(window, sinceStart);
-    windowControl.afterFirstFrame([&connectivity] { connectivity.startSource(); });
+    windowControl.afterFirstFrame([&connectivity] {
+        numbrix::host::keepFrameSchedulingToThisProcess();
+        connectivity.startSource();
+    });
     numbrix::HostServices services;
     services.connectivity = &connectivity;
     qCDebug(lcHost) << "registered connectivity";

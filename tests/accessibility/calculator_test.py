@@ -47,6 +47,18 @@ class CalculatorOverAtSpi(unittest.TestCase):
             session.find("label", "9+9")
             session.find("label", "= 18")
 
+            # Its second action puts its expression back as the current one,
+            # with its preview; Press stays first, the default.
+            item = session.find("label", entry)
+            actions = item.queryAction()
+            names = [actions.getName(index) for index in range(actions.nActions)]
+            self.assertEqual(names, ["Press", "Use expression"])
+            actions.doAction(names.index("Use expression"))
+            session.wait_for(lambda: "7+2" in session.labels() and "9+9" not in session.labels(),
+                             "the expression back, got %s" % session.labels())
+            session.find("label", "= 9")
+            self.assertEqual(session.labels().count(entry), 1, "the history is unchanged")
+
             # Cleared, the history leaves the tree (the view keeps its item
             # for reuse, unseen).
             session.press("push button", "clear")

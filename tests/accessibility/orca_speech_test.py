@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """What the Orca screen reader says while the program is used: the result
-after "=", that the history was cleared, the tab and the page that open and
-a converter's other row after a key. Orca runs against the real program on a
+after "=", that the history was cleared, the tab and the page that open,
+a converter's other row after a key, and the key that Tab reaches. Orca runs against the real program on a
 private display and buses, its speech going to its debug log
 (orca_session.py).
 
@@ -79,6 +79,21 @@ class OrcaSpeech(unittest.TestCase):
         other_row = texts[2] + " " + texts[3] + "."
         said = session.wait_until_said(other_row)
         self.assertEqual(said.count(other_row), 1, "one utterance per key: %s" % said)
+
+    def test_tab_walks_to_a_named_key_and_space_presses_it(self):
+        with OrcaSession(QUANTORA) as session:
+            session.find("push button", "seven")
+            # Tab until Orca names the key: it speaks what the focus reaches.
+            session.mark()
+            for _ in range(40):
+                session.type_keys("Tab")
+                if any(line.startswith("seven") for line in session.settle(0.3)):
+                    break
+            said = session.said()
+            self.assertIn("seven push button.", said, "Orca names the key Tab reaches")
+            session.mark()
+            session.type_keys("space")
+            session.wait_for(lambda: "7" in session.labels(), "the display to read 7")
 
 
 if __name__ == "__main__":

@@ -9,13 +9,16 @@ AT-SPI with real keys, wheel turns and resizes:
 - a right-to-left sign reads from the right: the Omani rial's closing full
   stop is its leftmost mark;
 - when the rows do not fit (a low window) a scroll bar shows that there are
-  more.
+  more;
+- while a search narrows the list, a screen reader walking it meets only
+  the entries the search keeps, never one that is going or gone.
 
 usage: pickers_test.py QUANTORA [Class.test_name]
 """
 import os
 import subprocess
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -132,6 +135,56 @@ class Pickers(unittest.TestCase):
             session.resize(980, 760)
             session.wait_for(lambda: not session.all("scroll bar", None, page),
                              "no scroll bar when the rows fit")
+
+    def test_narrowing_search_lists_only_kept_entries(self):
+        with AtspiSession(QUANTORA) as session:
+            session.find("push button", "seven")
+            session.press("page tab", "Currency")
+            menu = session.find("panel", "Currency")
+            session.press("push button", "Currency", menu)
+            page = self.page(session, "Currency")
+            session.press("push button", "AUD", page)
+            picker = session.find("dialog", "Select currency")
+            session.type_keys("v", "i", "e", "t")
+            session.press("push button", "Vietnamese Dong VND", picker)
+            self.closed(session, "Select currency")
+
+            # Opened at the last currency, the list's end is in view, so each
+            # key of the search drops the entries on screen and makes others.
+            # The tree is walked without pause while the keys arrive: a walk
+            # that meets a key halfway must still find every entry it was
+            # given alive, and each one it finds shown must be kept by the
+            # search as it was when the walk began (the search only grows).
+            stale = []
+            for _ in range(3):
+                session.press("push button", "VND", page)
+                picker = session.find("dialog", "Select currency")
+                search = session.find("text", "Search currency", picker)
+                session.find("push button", "Vietnamese Dong VND", picker)
+                session.pump(1.0)  # the sheet has slid up
+                typing = subprocess.Popen(["xdotool", "type", "--delay", "150", "euro"])
+                try:
+                    end = time.monotonic() + 1.5
+                    while time.monotonic() < end:
+                        query = search.queryText().getText(0, -1).lower()
+                        for entry in session.all("push button", None, picker):
+                            try:
+                                name = entry.name
+                                entry.queryComponent()
+                            except NotImplementedError:
+                                stale.append((query, "an entry gone"))
+                                continue
+                            if query not in name.lower():
+                                stale.append((query, name))
+                        session.pump(0.01)
+                finally:
+                    typing.wait(timeout=20)
+                session.wait_for(lambda: search.queryText().getText(0, -1) == "euro",
+                                 "the search typed")
+                session.find("push button", "Euro EUR", picker)
+                session.type_keys("Escape")
+                self.closed(session, "Select currency")
+            self.assertEqual(stale, [], "entries listed that the screen does not show")
 
 
 if __name__ == "__main__":

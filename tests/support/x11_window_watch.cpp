@@ -198,6 +198,22 @@ bool X11WindowWatch::waitUntilQuiet(int quietMs, int timeoutMs) {
     return false;
 }
 
+bool X11WindowWatch::recordChangesUntilQuiet(const QElapsedTimer& clock, int quietMs, int timeoutMs,
+                                             std::vector<qint64>& changes) {
+    QDeadlineTimer deadline(timeoutMs);
+    XEvent event{};
+    while (!deadline.hasExpired()) {
+        if (!nextEvent(quietMs, &event)) {
+            return true;  // nothing for quietMs
+        }
+        if (event.type == damageEventBase_ + XDamageNotify) {
+            changes.push_back(clock.nsecsElapsed());
+            XDamageSubtract(display_, damage_, 0, 0);
+        }
+    }
+    return false;
+}
+
 void X11WindowWatch::movePointer(int x, int y) {
     if (window_ == 0) {
         return;

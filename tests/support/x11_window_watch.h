@@ -45,6 +45,10 @@ public:
     void typeKeys(const std::vector<unsigned long>& keysyms);
     // Waits until the window has not changed for `quietMs`; false on timeout.
     bool waitUntilQuiet(int quietMs, int timeoutMs);
+    // The same, adding to `changes` the time of each change of the window,
+    // in nanoseconds since `clock` started.
+    bool recordChangesUntilQuiet(const QElapsedTimer& clock, int quietMs, int timeoutMs,
+                                 std::vector<qint64>& changes);
 
     // Moves the pointer to (x, y) of the watched window, as a mouse does.
     void movePointer(int x, int y);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/page_tracker.h"
 
+#include <QJSEngine>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -9,9 +11,16 @@
 #include <vector>
 
 #include "app/core/controller_registry.h"
+#include "app/core/heap_in_use.h"
 
 namespace numbrix {
 namespace {
+
+// The heap in use as each page opens: whatever the pages closed before it
+// left behind shows here (the end-to-end memory tests and the monkey read it).
+// Off unless asked for: with it on, every page opened also collects the
+// script engine's garbage.
+Q_LOGGING_CATEGORY(lcPageMemory, "numbrix.pages.memory", QtWarningMsg)
 
 // Pages between pageClosing and their destruction, across every engine: the
 // registry they report to is process-wide too.
@@ -27,6 +36,18 @@ int PageTracker::depth() const {
 }
 
 void PageTracker::pagePushed(const QString& name) {
+    if (lcPageMemory().isDebugEnabled()) {
+        qCDebug(lcPageMemory).noquote()
+            << "opening" << name << "with heap in use:" << heapInUseBytes() / 1024 << "KiB";
+        // The script engine collects its garbage when its own heap fills,
+        // every few pages, and the objects it owned go with it: figures
+        // taken at such different distances from a collection differ by
+        // hundreds of KiB. Collected here, each figure holds, beyond what is
+        // in use, only the garbage made since the last page opened.
+        if (QJSEngine* engine = qjsEngine(this)) {
+            engine->collectGarbage();
+        }
+    }
     ControllerRegistry::instance().pagePushed(name);
     emit depthChanged();
 }

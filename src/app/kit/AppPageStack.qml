@@ -37,6 +37,70 @@ StackView {
         }
     }
 
+    // The Material style's slide and fade (a fifth of a second, half the
+    // width, easing out), with each moving page drawn from an image of
+    // itself: on the software scene graph a page fading as a tree of items
+    // blends every item of it again in every frame, an image once.
+    component Slide: NumberAnimation {
+        property: "x"
+        duration: 200
+        easing.type: Easing.OutCubic
+    }
+    component Fade: NumberAnimation {
+        property: "opacity"
+        duration: 200
+        easing.type: Easing.OutCubic
+    }
+    component AsImage: PropertyAction {
+        property: "layer.enabled"
+        value: true
+    }
+    component AsItems: PropertyAction {
+        property: "layer.enabled"
+        value: false
+    }
+
+    pushEnter: Transition {
+        SequentialAnimation {
+            AsImage {}
+            ParallelAnimation {
+                Slide { from: 0.5 * stack.width; to: 0 }
+                Fade { from: 0; to: 1 }
+            }
+            AsItems {}
+        }
+    }
+    pushExit: Transition {
+        SequentialAnimation {
+            AsImage {}
+            ParallelAnimation {
+                Slide { from: 0; to: -0.5 * stack.width }
+                Fade { from: 1; to: 0 }
+            }
+            AsItems {}
+        }
+    }
+    popEnter: Transition {
+        SequentialAnimation {
+            AsImage {}
+            ParallelAnimation {
+                Slide { from: -0.5 * stack.width; to: 0 }
+                Fade { from: 0; to: 1 }
+            }
+            AsItems {}
+        }
+    }
+    popExit: Transition {
+        SequentialAnimation {
+            AsImage {}
+            ParallelAnimation {
+                Slide { from: 0; to: 0.5 * stack.width }
+                Fade { from: 1; to: 0 }
+            }
+            AsItems {}
+        }
+    }
+
     // A screen reader is told the name of the page that comes into view:
     // nothing with the focus says it.
     function announceTitle(page) {
@@ -51,6 +115,13 @@ StackView {
     Material.primary: Theme.accent
     Material.background: Theme.background
     Material.foreground: Theme.textColor
+
+    // A transition cut short by the next one may not reach its last step:
+    // the page in view is always drawn as items once the stack is still.
+    onBusyChanged: {
+        if (!busy && currentItem)
+            currentItem.layer.enabled = false
+    }
 
     Component.onCompleted: AppNavigation.stack = stack
     Component.onDestruction: {

@@ -35,28 +35,42 @@ QImage IconImageCache::find(const QByteArray& recipe) const {
         return {};
     }
     QFile file(fileFor(recipe));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the header and the pixels are read once each, straight
+    // into their places.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return {};
     }
-    const QByteArray bytes = file.read(kHeaderBytes + qsizetype{4} * kMaxSide * kMaxSide + 1);
-    if (bytes.size() < kHeaderBytes || std::memcmp(bytes.constData(), kMagic, 4) != 0) {
+    return readImage(file);
+}
+
+QImage IconImageCache::readImage(QIODevice& file) {
+    // The header first, then exactly the pixels it announces, straight into
+    // the image: a read of the largest image the folder may hold (4 MiB)
+    // allocates a buffer of that size, 8 MiB as QByteArray grows, for an
+    // icon of a few kilobytes.
+    char header[kHeaderBytes];
+    if (file.read(header, kHeaderBytes) != kHeaderBytes ||
+        std::memcmp(header, kMagic, sizeof kMagic) != 0) {
         return {};
     }
-    const quint32 width = qFromLittleEndian<quint32>(bytes.constData() + 4);
-    const quint32 height = qFromLittleEndian<quint32>(bytes.constData() + 8);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-        bytes.size() != kHeaderBytes + qsizetype{4} * width * height) {
+    const quint32 width = qFromLittleEndian<quint32>(header + 4);
+    const quint32 height = qFromLittleEndian<quint32>(header + 8);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
         return {};
+    }
+    const qsizetype pixelBytes = qsizetype{4} * width * height;
+    if (file.size() != kHeaderBytes + pixelBytes) {
+        return {};  // cut short, or more than one image
     }
     QImage image(static_cast<int>(width), static_cast<int>(height),
                  QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         return {};
     }
-    const char* rows = bytes.constData() + kHeaderBytes;
-    const qsizetype rowBytes = qsizetype{4} * width;
-    for (int y = 0; y < image.height(); ++y) {
-        std::memcpy(image.scanLine(y), rows + y * rowBytes, static_cast<size_t>(rowBytes));
+    // 32-bit pixels leave no padding at the rows' ends: one read fills them all.
+    if (image.sizeInBytes() != pixelBytes ||
+        file.read(reinterpret_cast<char*>(image.bits()), pixelBytes) != pixelBytes) {
+        return {};
     }
     return image;
 }

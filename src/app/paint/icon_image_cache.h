@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
@@ -26,6 +27,11 @@ public:
 
     // Larger images are neither stored nor read.
     static constexpr int kMaxSide = 1024;
+
+    // The image a kept file holds (opened for reading, at its start), or a
+    // null image unless it holds exactly one, as store() writes it. Reads
+    // no more than the image's own bytes.
+    static QImage readImage(QIODevice& file);
 
 private:
     QString fileFor(const QByteArray& recipe) const;

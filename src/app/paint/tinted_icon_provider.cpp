@@ -7,6 +7,8 @@
 #include <QSvgRenderer>
 #include <QtGlobal>
 
+#include "app/paint/painted_image_cache.h"
+
 namespace numbrix {
 namespace {
 
@@ -95,11 +97,14 @@ QImage TintedIconProvider::requestImage(const QString& id, QSize* size,
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), color);
     painter.end();
-    cache_.store(recipe, image);
+    // Qt Quick keeps the icon in its pixmap cache, where the paint engine
+    // would cost more than the pixels.
+    const QImage icon = withoutPaintEngine(image);
+    cache_.store(recipe, icon);
     if (size != nullptr) {
         *size = pixels;
     }
-    return image;
+    return icon;
 }
 
 }  // namespace numbrix

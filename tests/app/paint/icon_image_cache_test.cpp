@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/paint/icon_image_cache.h"
@@ -76,6 +78,46 @@ TEST(IconImageCacheTest, AFileThatIsNotAWholeImageIsAMiss) {
         file.write(bytes);
         file.close();
         EXPECT_TRUE(cache.find("icon").isNull()) << what;
+    }
+}
+
+// A kept file in memory that remembers the largest read asked of it: what
+// the reader allocates to read into.
+class ReadSizeRecorder : public QBuffer {
+public:
+    using QBuffer::QBuffer;
+    qint64 largestRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        largestRead = std::max(largestRead, maxSize);
+        return QBuffer::readData(data, maxSize);
+    }
+};
+
+TEST(IconImageCacheTest, ReadingAKeptIconAsksForNoMoreThanItsOwnBytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const IconImageCache cache(dir.path());
+    for (const int side : {1, 28, IconImageCache::kMaxSide}) {
+        QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(qRgba(255, 152, 0, 255));
+        const QByteArray recipe = "icon " + QByteArray::number(side);
+        const QStringList before = keptFiles(dir);
+        cache.store(recipe, icon);
+        ASSERT_EQ(cache.find(recipe), icon) << side;
+
+        QStringList added = keptFiles(dir);
+        added.removeIf([&before](const QString& name) { return before.contains(name); });
+        ASSERT_EQ(added.size(), 1) << side;
+        QFile file(dir.filePath(added.first()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        ReadSizeRecorder device(&bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        EXPECT_EQ(IconImageCache::readImage(device), icon) << side;
+        // A read asks for a buffer of the size it asks for.
+        EXPECT_LE(device.largestRead, bytes.size()) << side;
     }
 }
 

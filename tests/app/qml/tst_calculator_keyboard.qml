@@ -46,6 +46,13 @@ Item {
         readonly property var navigation: Controllers.get("NavBarController")
 
         function init() {
+            // The screens outlive each test's shell: a refused paste's notice
+            // from one test would lie over the next one's display.
+            for (const screen of [CalculatorScreens.standard, CalculatorScreens.scientific]) {
+                const display = screen ? findChild(screen, "display") : null
+                if (display && display.pasteNotice)
+                    display.pasteNotice.close()
+            }
             standard.onButtonClick("AC")
             scientific.onButtonClick("AC")
             navigation.onPageChanged(0)
@@ -222,6 +229,60 @@ Item {
             clipboard.put("9".repeat(10001))
             keyClick(Qt.Key_V, Qt.ControlModifier)
             compare(target.expression, "8÷2×37", "a text over 10 000 characters is refused whole")
+        }
+
+        function test_tooLongPasteIsRefusedWithANotice_data() {
+            return [
+                { tag: "standard, wide", kind: "standard", width: 980, waitForItToGo: true },
+                { tag: "scientific, wide", kind: "scientific", width: 980, waitForItToGo: false },
+                { tag: "standard, narrow", kind: "standard", width: 560, waitForItToGo: false },
+            ]
+        }
+
+        function test_tooLongPasteIsRefusedWithANotice(data) {
+            const shell = makeShell(data.width)
+            navigation.changeCalculator(data.kind)
+            const target = data.kind === "scientific" ? scientific : standard
+            const screen = data.kind === "scientific" ? CalculatorScreens.scientific
+                                                      : CalculatorScreens.standard
+            const display = findChild(screen, "display")
+            const clipboard = createTemporaryObject(clipboardProbeComponent, root)
+            keyClick(Qt.Key_4)
+
+            clipboard.put("9".repeat(10000))
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            compare(target.expression.length, 10001, "10 000 characters are pasted")
+            // The end of the text and its preview come into view.
+            const resultLine = findChild(display, "resultLine")
+            tryVerify(() => {
+                const at = resultLine.mapToItem(display, 0, 0)
+                return at.y >= 0 && at.y + resultLine.height <= display.height + 1
+            }, 2000, "the preview is in view")
+            verify(!display.pasteNotice || !display.pasteNotice.visible, "no notice for a paste taken")
+            keyClick(Qt.Key_Escape)
+            keyClick(Qt.Key_4)
+
+            clipboard.put("9".repeat(10001))
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            compare(target.expression, "4", "nothing of a longer text is typed")
+            const notice = display.pasteNotice
+            verify(notice, "a refused paste says so")
+            tryCompare(notice, "opened", true)
+            compare(notice.objectName, "pasteRefusedNotice")
+            compare(findChild(notice.contentItem, "snackbarTitle").text, "Not pasted")
+            compare(findChild(notice.contentItem, "snackbarMessage").text,
+                    "The text is over 10,000 characters.")
+            // On the display, inside the window, clear of the rail and tab bar.
+            const box = notice.contentItem.mapToItem(display, 0, 0)
+            verify(box.x >= 0 && box.y >= 0, "at " + box.x + ", " + box.y)
+            verify(box.x + notice.contentItem.width <= display.width)
+            const inWindow = notice.contentItem.mapToItem(null, 0, 0)
+            verify(inWindow.y + notice.height <= root.height)
+            // It takes no key: typing goes on at once.
+            keyClick(Qt.Key_7)
+            compare(target.expression, "47")
+            if (data.waitForItToGo)  // a few seconds: once is enough
+                tryCompare(notice, "visible", false, 6000, "the notice goes by itself")
         }
 
         function test_displayMenuCopiesAndPastes() {

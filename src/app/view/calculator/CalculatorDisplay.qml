@@ -26,7 +26,14 @@ ListView {
                                        : "= " + controller.result
 
     function showNewest() {
-        positionViewAtEnd()
+        if (count > 0) {
+            positionViewAtEnd()
+            return
+        }
+        // Without a history line the view cannot position itself (it has no
+        // item), so an expression taller than the display would show its
+        // start: its end and the preview are scrolled in here.
+        contentY = Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height)
     }
 
     // A short history sits at the bottom, above the keypad: the space above
@@ -112,10 +119,10 @@ ListView {
     // One finished calculation: its expression, then "= " and its value.
     // A screen reader meets it as one item whose name says it in words
     // ("12 times 3 equals 36"), not as two lines of symbols; its Press action
-    // takes the value back. A line the view keeps for reuse after the
-    // history was cleared stays out of the accessibility tree until it shows
-    // a calculation again.
-    delegate: Column {
+    // takes the value back, its "Use expression" action the expression. A
+    // line the view keeps for reuse after the history was cleared stays out
+    // of the accessibility tree until it shows a calculation again.
+    delegate: HistoryEntry {
         id: entry
         required property int index
         required property string expression
@@ -135,6 +142,9 @@ ListView {
         }
         objectName: "historyEntry"
         width: ListView.view.width
+        // The two lines, one under the other (they stay the entry's own
+        // children).
+        implicitHeight: expressionLine.height + valueLine.height
         ListView.onPooled: pooled = true
         ListView.onReused: pooled = false
         Accessible.role: Accessible.StaticText
@@ -143,6 +153,10 @@ ListView {
         Accessible.onPressAction: {
             if (AccessibleActions.allowed(entry))
                 entry.owner.useHistoryValue(entry.index)
+        }
+        onExpressionRequested: {
+            if (AccessibleActions.allowed(entry))
+                entry.owner.useHistoryExpression(entry.index)
         }
 
         TapHandler {
@@ -155,6 +169,7 @@ ListView {
         }
 
         Text {
+            id: expressionLine
             objectName: "historyLine"
             width: parent.width
             horizontalAlignment: Text.AlignRight
@@ -169,6 +184,7 @@ ListView {
         Text {
             id: valueLine
             objectName: "historyLine"
+            y: expressionLine.height
             width: parent.width
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
@@ -253,6 +269,31 @@ ListView {
         if (entry && entry.objectName === "historyEntry")
             line = entry.lineTextAt(mapToItem(entry, position.x, position.y).y)
         clipboardMenu.openAtPointer(line)
+    }
+
+    // A paste over the limit types nothing; this notice, at the top of the
+    // display, says why. Built on the first refusal, by file name, like the
+    // menu, so it costs nothing before.
+    property var pasteNotice: null
+
+    function showPasteRefused() {
+        if (!pasteNotice) {
+            const component = Qt.createComponent("qrc:/qt/qml/Numbrix/kit/Snackbar.qml")
+            pasteNotice = component.createObject(display, { objectName: "pasteRefusedNotice" })
+            if (!pasteNotice) {
+                console.warn("cannot build the paste notice", component.errorString())
+                return
+            }
+            pasteNotice.area = Qt.binding(() => Qt.rect(0, 0, display.width, 0))
+        }
+        pasteNotice.show("Not pasted", "The text is over 10,000 characters.")
+    }
+
+    Connections {
+        target: display.controller
+        function onPasteRefused() {
+            display.showPasteRefused()
+        }
     }
 
     Timer {

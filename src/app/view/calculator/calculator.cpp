@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/view/calculator/calculator.h"
 
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
 #include "app/core/announcer.h"
 #include "app/core/set_if_changed.h"
 #include "app/view/calculator/finite_number_text.h"
@@ -77,15 +81,94 @@ bool Calculator::currentNumberHasPoint() const {
     return false;
 }
 
-void Calculator::setExpression(const QString& text) {
-    const QString label = clearLabel();
-    if (setIfChanged(*this, expression_, text, &Calculator::expressionChanged) &&
-        clearLabel() != label) {
+void Calculator::typeLabels(const QStringList& labels) {
+    const QString expressionBefore = expression_;  // shared, not copied
+    const QString resultBefore = result_;
+    const bool resultShownBefore = resultShown_;
+    const QString clearLabelBefore = clearLabel();
+    {
+        const QScopedValueRollback<bool> run(inRun_, true);
+        notedLengths_.clear();
+        longestNoted_ = 0;
+        for (const QString& label : labels) {
+            onButtonClick(label);
+        }
+        if (!notedLengths_.empty()) {
+            previewAfterRun(notedLengths_);
+        }
+        notedLengths_ = {};
+    }
+    if (expression_ != expressionBefore) {
+        emit expressionChanged();
+    }
+    if (result_ != resultBefore) {
+        emit resultChanged();
+    }
+    if (resultShown_ != resultShownBefore) {
+        emit resultShownChanged();
+    }
+    if (clearLabel() != clearLabelBefore) {
         emit clearLabelChanged();
     }
 }
 
+bool Calculator::deferLivePreview() {
+    if (!inRun_) {
+        return false;
+    }
+    notedLengths_.push_back(expression_.size());
+    longestNoted_ = std::max(longestNoted_, expression_.size());
+    return true;
+}
+
+void Calculator::beforeExpressionEdit(qsizetype firstChanged) {
+    if (!inRun_ || notedLengths_.empty() || firstChanged >= longestNoted_) {
+        return;
+    }
+    previewAfterRun(notedLengths_);
+    notedLengths_.clear();
+    longestNoted_ = 0;
+}
+
+void Calculator::expressionEdited(const QString& clearLabelBefore) {
+    if (inRun_) {
+        return;
+    }
+    emit expressionChanged();
+    if (clearLabel() != clearLabelBefore) {
+        emit clearLabelChanged();
+    }
+}
+
+void Calculator::setExpression(const QString& text) {
+    if (expression_ == text) {
+        return;
+    }
+    const auto changed =
+        std::mismatch(expression_.cbegin(), expression_.cend(), text.cbegin(), text.cend()).first;
+    beforeExpressionEdit(changed - expression_.cbegin());
+    const QString label = clearLabel();
+    expression_ = text;
+    expressionEdited(label);
+}
+
+void Calculator::editExpressionEnd(qsizetype removed, QStringView added) {
+    removed = std::clamp<qsizetype>(removed, 0, expression_.size());
+    if (QStringView(expression_).last(removed) == added) {
+        return;
+    }
+    beforeExpressionEdit(expression_.size() - removed);
+    const QString label = clearLabel();
+    expression_.chop(removed);
+    expression_.append(added);
+    expressionEdited(label);
+}
+
 void Calculator::setResult(const QString& text) {
+    if (inRun_) {
+        result_ = text;
+        return;
+    }
     const QString label = clearLabel();
     if (setIfChanged(*this, result_, text, &Calculator::resultChanged) && clearLabel() != label) {
         emit clearLabelChanged();
@@ -93,6 +176,10 @@ void Calculator::setResult(const QString& text) {
 }
 
 void Calculator::setResultShown(bool shown) {
+    if (inRun_) {
+        resultShown_ = shown;
+        return;
+    }
     setIfChanged(*this, resultShown_, shown, &Calculator::resultShownChanged);
 }
 

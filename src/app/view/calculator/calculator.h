@@ -4,6 +4,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 #include "app/core/controller.h"
 #include "app/view/calculator/calculator_kind.h"
@@ -62,6 +65,12 @@ public:
     // other key its own label.
     virtual QString sentLabel(const QString& key) const;
 
+    // Applies `labels` one after another, as onButtonClick would, as one
+    // change: each property notifies once at the end, and the live preview
+    // is worked out once, as the keys one by one would have left it. A long
+    // run (a paste) then costs what its text costs, not what the display's
+    // and the preview's work for every key in between would.
+    void typeLabels(const QStringList& labels);
     // A history line taken back into the calculation. The value of the
     // calculation at `row` is entered as if typed: it starts a new
     // expression while a result is shown (or nothing is typed), is appended
@@ -79,6 +88,8 @@ signals:
     void resultChanged();
     void resultShownChanged();
     void clearLabelChanged();
+    // A paste was refused whole (its text longer than a paste accepts).
+    void pasteRefused();
 
 protected:
     // useHistoryValue for a finite number text ("-5", "1.5e+20").
@@ -98,15 +109,43 @@ protected:
     // Setters that notify real changes only; a change of the expression or
     // the result that flips the clear key's text notifies that too.
     void setExpression(const QString& text);
+    // Replaces the last `removed` code units of the expression with `added`,
+    // in place: typing at the end costs the key, not the expression's length.
+    void editExpressionEnd(qsizetype removed, QStringView added);
     void setResult(const QString& text);
     void setResultShown(bool shown);
     HistoryListModel& historyList() { return history_; }
 
+    // For calculateLive: true within typeLabels, where the preview is not
+    // worked out now; the expression's length is noted instead, for
+    // previewAfterRun. Typing keeps every noted expression the start of the
+    // current one (keys append, or replace a trailing operator, which no
+    // noted expression ends with); an edit that would change a noted one
+    // (a backspace, the "0" a digit replaces) has the preview worked out
+    // from the notes first.
+    bool deferLivePreview();
+    // The live preview as the run's keys, one by one, would have left it,
+    // from the lengths deferLivePreview noted (in order; none when no key
+    // asked for a preview).
+    virtual void previewAfterRun(const std::vector<qsizetype>& notedLengths) = 0;
+
 private:
+    // Notifies a change of the expression (unless within typeLabels), and of
+    // the clear key's text when it flipped from `clearLabelBefore`.
+    void expressionEdited(const QString& clearLabelBefore);
+    // Within typeLabels, before the expression changes from index
+    // `firstChanged` on: the preview from the notes, when that edit would
+    // change a noted expression.
+    void beforeExpressionEdit(qsizetype firstChanged);
+
     QString expression_;
     QString result_;
     bool resultShown_ = false;
     HistoryListModel history_{this};
+    // Within typeLabels: the setters store without notifying.
+    bool inRun_ = false;
+    std::vector<qsizetype> notedLengths_;
+    qsizetype longestNoted_ = 0;
 };
 
 }  // namespace numbrix

@@ -39,11 +39,10 @@ QString copiedText(const QString& expression, const QString& result) {
 bool typePastedText(Calculator& calculator, QStringView text) {
     const std::optional<QStringList> labels = pastedKeyLabels(text, calculator.kind());
     if (!labels) {
+        emit calculator.pasteRefused();  // the display says why nothing happened
         return false;
     }
-    for (const QString& label : *labels) {
-        calculator.onButtonClick(label);
-    }
+    calculator.typeLabels(*labels);
     return true;
 }
 

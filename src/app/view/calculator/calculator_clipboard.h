@@ -16,8 +16,9 @@ class Calculator;
 QString copiedText(const QString& expression, const QString& result);
 
 // Types `text` into the calculator as if its usable characters had been
-// pressed on the on-screen keys, one after another. False, with nothing
-// changed, when the text is longer than a paste accepts.
+// pressed on the on-screen keys, one after another (as one change, see
+// Calculator::typeLabels). False, with nothing changed, when the text is
+// longer than a paste accepts; the calculator then emits pasteRefused.
 bool typePastedText(Calculator& calculator, QStringView text);
 
 // Between a calculator and the system clipboard. False when there is no

@@ -52,29 +52,43 @@ void CalculatorController::typeLabel(const QString& label) {
         if (expression().isEmpty()) {
             setExpression(QStringLiteral("0") + label);
         } else if (isOperator(last) || last == u'%') {
-            setExpression(expression().first(expression().size() - 1) + label);
+            editExpressionEnd(1, label);
         } else {
-            setExpression(expression() + label);
+            editExpressionEnd(0, label);
         }
     } else if (label == u".") {
         if (expression().isEmpty()) {
             setExpression(QStringLiteral("0."));
         } else if (isOperator(last)) {
-            setExpression(expression() + QStringLiteral("0."));
+            editExpressionEnd(0, u"0.");
         } else if (currentNumberHasPoint()) {
             return;  // a second point: no change, no preview
         } else {
-            setExpression(expression() + label);
+            editExpressionEnd(0, label);
         }
     } else if (expression() == u"0") {
         setExpression(label);
     } else {
-        setExpression(expression() + label);
+        editExpressionEnd(0, label);
     }
     calculateLive();
 }
 
+namespace {
+
+// What the live preview shows for `expression`, which does not end with an
+// operator: throws when the engine cannot evaluate it (the preview then
+// keeps the last good value).
+QString previewOf(QStringView expression) {
+    return evaluateToText(standardPreviewText(expression.toString().toStdString()));
+}
+
+}  // namespace
+
 void CalculatorController::calculateLive() {
+    if (deferLivePreview()) {
+        return;
+    }
     if (expression().isEmpty()) {
         setResult({});
         return;
@@ -84,9 +98,35 @@ void CalculatorController::calculateLive() {
         return;  // keep the preview of the text before the operator
     }
     try {
-        setResult(evaluateToText(standardPreviewText(expression().toStdString())));
+        setResult(previewOf(expression()));
     } catch (const std::exception&) {
         // Keep the last good preview.
+    }
+}
+
+void CalculatorController::previewAfterRun(const std::vector<qsizetype>& notedLengths) {
+    // The newest expression that gave a preview decides it: walking back,
+    // an expression ending with an operator left the preview as it was, and
+    // one the engine cannot evaluate kept the last good one.
+    qsizetype tried = -1;
+    for (auto length = notedLengths.rbegin(); length != notedLengths.rend(); ++length) {
+        if (*length == tried) {
+            continue;  // the same text as the one just tried
+        }
+        tried = *length;
+        const QStringView noted = QStringView(expression()).first(*length);
+        if (noted.isEmpty()) {
+            setResult({});
+            return;
+        }
+        if (isOperator(noted.back()) || noted.back() == u'%') {
+            continue;
+        }
+        try {
+            setResult(previewOf(noted));
+            return;
+        } catch (const std::exception&) {
+        }
     }
 }
 
@@ -133,7 +173,7 @@ void CalculatorController::backspace() {
     if (expression().isEmpty()) {
         return;
     }
-    setExpression(expression().first(expression().size() - lastCharacterLength(expression())));
+    editExpressionEnd(lastCharacterLength(expression()), {});
 }
 
 void CalculatorController::clear() {

@@ -28,6 +28,7 @@ public:
     Q_INVOKABLE void clear();
 
 protected:
+    void previewAfterRun(const std::vector<qsizetype>& notedLengths) override;
     bool enterValue(const QString& value) override;
 
 private:

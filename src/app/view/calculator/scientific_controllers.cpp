@@ -143,7 +143,7 @@ void ScientificControllers::typeLabel(const QString& label) {
         }
         if (isOperator(last)) {
             forgetResultSpanFrom(expression().size() - 1);
-            setExpression(expression().first(expression().size() - 1) + label);
+            editExpressionEnd(1, label);
         } else {
             appendToExpression(label);
         }
@@ -154,12 +154,24 @@ void ScientificControllers::typeLabel(const QString& label) {
 }
 
 void ScientificControllers::calculateLive() {
-    if (expression().isEmpty()) {
+    if (deferLivePreview()) {
+        return;
+    }
+    showPreviewOf(expression());
+}
+
+void ScientificControllers::previewAfterRun(const std::vector<qsizetype>& notedLengths) {
+    // Each preview replaces the last one whole: the newest noted decides.
+    showPreviewOf(QStringView(expression()).first(notedLengths.back()));
+}
+
+void ScientificControllers::showPreviewOf(QStringView text) {
+    if (text.isEmpty()) {
         setResult({});
         return;
     }
     try {
-        setResult(QString::fromStdString(formatResult(evaluateExpression())));
+        setResult(QString::fromStdString(formatResult(evaluate(text))));
     } catch (const std::exception&) {
         setResult({});
     }
@@ -239,17 +251,21 @@ void ScientificControllers::backspace() {
 }
 
 double ScientificControllers::evaluateExpression() const {
-    return expression::evaluateText(prepareExpression(engineSource(), isDegree_));
+    return evaluate(expression());
 }
 
-std::string ScientificControllers::engineSource() const {
-    if (!resultSpan_) {
-        return expression().toStdString();
+double ScientificControllers::evaluate(QStringView text) const {
+    return expression::evaluateText(prepareExpression(engineSource(text), isDegree_));
+}
+
+std::string ScientificControllers::engineSource(QStringView text) const {
+    if (!resultSpan_ || resultSpan_->begin + resultSpan_->length > text.size()) {
+        return text.toString().toStdString();
     }
     const auto [begin, length] = *resultSpan_;
-    return expression().first(begin).toStdString() +
-           plainDecimalOf(expression().sliced(begin, length).toStdString()) +
-           expression().sliced(begin + length).toStdString();
+    return text.first(begin).toString().toStdString() +
+           plainDecimalOf(text.sliced(begin, length).toString().toStdString()) +
+           text.sliced(begin + length).toString().toStdString();
 }
 
 void ScientificControllers::clearExpression() {
@@ -257,7 +273,7 @@ void ScientificControllers::clearExpression() {
 }
 
 void ScientificControllers::appendToExpression(const QString& text) {
-    setExpression(expression() + text);
+    editExpressionEnd(0, text);
 }
 
 void ScientificControllers::replaceExpression(const QString& text) {

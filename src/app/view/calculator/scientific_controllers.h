@@ -52,6 +52,7 @@ signals:
     void isSecondFunctionChanged();
 
 protected:
+    void previewAfterRun(const std::vector<qsizetype>& notedLengths) override;
     // The power operator "^" besides the four; a number also ends at a
     // parenthesis.
     bool isOperator(QChar c) const override;
@@ -77,8 +78,13 @@ private:
     void replaceExpression(const QString& text);
     void continueFromResult(const QString& text);
     void forgetResultSpanFrom(qsizetype editedIndex);
-    std::string engineSource() const;
+    // The engine's text of `text` (the expression or its start): the result
+    // it continues from in plain decimals.
+    std::string engineSource(QStringView text) const;
     double evaluateExpression() const;
+    double evaluate(QStringView text) const;
+    // The live preview of `text`: its value, or nothing when it has none.
+    void showPreviewOf(QStringView text);
 
     void setIsDegree(bool degree);
     void setIsSecondFunction(bool second);

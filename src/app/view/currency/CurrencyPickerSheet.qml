@@ -114,6 +114,12 @@ BottomSheet {
             boundsBehavior: Flickable.StopAtBounds
             model: picker.controller ? picker.controller.pickerList : null
             ScrollBar.vertical: ScrollBar {}
+            // A search narrows the list at every key. Rows it drops are kept
+            // for reuse instead of destroyed later: an entry waiting to be
+            // destroyed was still listed to a screen reader, under its old
+            // name, and then vanished under it. A kept entry is hidden and
+            // out of the accessibility tree until it shows a currency again.
+            reuseItems: true
 
             // Built as the sheet opens, on the whole list: it starts with the
             // row's currency in view, as near the middle as the list allows;
@@ -136,8 +142,11 @@ BottomSheet {
                 required property string code
                 required property string name
                 required property bool shown
+                property bool pooled: false
 
                 objectName: "currency:" + code
+                ListView.onPooled: pooled = true
+                ListView.onReused: pooled = false
                 width: ListView.view.width
                 focusPolicy: Qt.TabFocus
                 leftPadding: 20
@@ -148,6 +157,7 @@ BottomSheet {
                 Accessible.role: Accessible.Button
                 Accessible.name: name + " " + code
                 Accessible.description: shown ? "In a row" : ""
+                Accessible.ignored: pooled
                 Accessible.onPressAction: {
                     if (AccessibleActions.allowed(entry))
                         entry.clicked()

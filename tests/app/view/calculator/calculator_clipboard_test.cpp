@@ -6,6 +6,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSignalSpy>
+
+#include <memory>
 
 #include "app/view/calculator/calculator_controller.h"
 #include "app/view/calculator/pasted_keys.h"
@@ -67,6 +70,93 @@ TEST_F(PastedText, TypesLikeTheKeysOnBothCalculators) {
             EXPECT_FALSE(calculator.resultShown());
         }
     }
+}
+
+std::unique_ptr<Calculator> makeCalculator(bool scientific) {
+    if (scientific) {
+        return std::make_unique<ScientificControllers>();
+    }
+    return std::make_unique<CalculatorController>();
+}
+
+// A paste is one change on screen, but it must leave the calculator exactly
+// as its keys pressed one by one would: the expression, the live preview
+// (which the standard calculator keeps from the last text that had one) and
+// whether a result is shown, whatever was on the display before.
+TEST_F(PastedText, LeavesTheCalculatorAsTheKeysOneByOne) {
+    struct Case {
+        const char* name;
+        bool scientific;
+        QStringList before;  // keys pressed first
+        QString text;
+    };
+    const Case cases[] = {
+        {"trailing operators keep the preview before them", false, {}, "12+3×-"},
+        {"a zero the next digit replaces", false, {}, "0072.5"},
+        {"a second point and percent", false, {"4"}, "1.2.3%+.5%"},
+        {"after a result, a digit starts again", false, {"6", "×", "7", "="}, "89"},
+        {"after a result, an operator continues it", false, {"6", "×", "7", "="}, "+1-"},
+        {"an infinite result continued", false, {"1", "÷", "0", "="}, "+5-3"},
+        {"operators only", false, {}, "+-×÷%"},
+        {"scientific: an open bracket has no preview", true, {}, "(2+3"},
+        {"scientific: a trailing power keeps the preview before it", true, {}, "2^"},
+        {"scientific: operators replace each other", true, {"9"}, "+-*2)"},
+        {"scientific: an operator continues a result", true, {"2", "xʸ", "1", "0", "="}, "^2+"},
+        {"scientific: an infinite result continued", true, {"1", "÷", "0", "="}, "+5"},
+        {"scientific: a digit after a result", true, {"3", "="}, "(4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<Calculator> pasted = makeCalculator(c.scientific);
+        const std::unique_ptr<Calculator> keyed = makeCalculator(c.scientific);
+        for (const QString& key : c.before) {
+            pasted->onButtonClick(key);
+            keyed->onButtonClick(key);
+        }
+        ASSERT_TRUE(typePastedText(*pasted, c.text));
+        const std::optional<QStringList> labels = pastedKeyLabels(c.text, keyed->kind());
+        ASSERT_TRUE(labels);
+        for (const QString& label : *labels) {
+            keyed->onButtonClick(label);
+        }
+        EXPECT_EQ(pasted->expression(), keyed->expression());
+        EXPECT_EQ(pasted->result(), keyed->result());
+        EXPECT_EQ(pasted->resultShown(), keyed->resultShown());
+        EXPECT_EQ(pasted->clearLabel(), keyed->clearLabel());
+    }
+}
+
+// The display lays its texts out again for every change it hears of: a
+// paste that told it of every key would cost the square of its length.
+TEST_F(PastedText, NotifiesEachChangeOnce) {
+    for (const bool scientific : {false, true}) {
+        SCOPED_TRACE(scientific ? "scientific" : "standard");
+        const std::unique_ptr<Calculator> calculator = makeCalculator(scientific);
+        QSignalSpy expression(calculator.get(), &Calculator::expressionChanged);
+        QSignalSpy result(calculator.get(), &Calculator::resultChanged);
+        QSignalSpy clearLabel(calculator.get(), &Calculator::clearLabelChanged);
+        ASSERT_TRUE(typePastedText(*calculator, QString(2000, QLatin1Char('7')) + "+1"));
+        EXPECT_EQ(expression.count(), 1);
+        EXPECT_EQ(result.count(), 1);
+        EXPECT_EQ(clearLabel.count(), 1);  // "AC" to "C"
+        EXPECT_EQ(calculator->expression().size(), 2002);
+
+        // Nothing to type: nothing heard.
+        expression.clear();
+        result.clear();
+        ASSERT_TRUE(typePastedText(*calculator, QStringLiteral("abc")));
+        EXPECT_EQ(expression.count(), 0);
+        EXPECT_EQ(result.count(), 0);
+    }
+}
+
+TEST_F(PastedText, ATooLongTextIsRefusedAloud) {
+    CalculatorController calculator;
+    QSignalSpy refused(&calculator, &Calculator::pasteRefused);
+    ASSERT_TRUE(typePastedText(calculator, QString(kMaxPastedCharacters, QLatin1Char('1'))));
+    EXPECT_EQ(refused.count(), 0);
+    EXPECT_FALSE(typePastedText(calculator, QString(kMaxPastedCharacters + 1, QLatin1Char('1'))));
+    EXPECT_EQ(refused.count(), 1);
 }
 
 TEST_F(PastedText, ATooLongTextChangesNothing) {
