@@ -52,8 +52,9 @@ PART = (1, 1)  # this part of the steps of a round, of how many
 ALLOWED_HEAP_GROWTH_KIB = 384
 # RssAnon also holds the allocator's free memory, which grew by up to
 # 650 KiB across two rounds in runs of twenty while the heap in use stayed
-# flat: this catches only a gross leak.
-ALLOWED_RSS_GROWTH_KIB = 1536
+# flat, and once stepped by 2.9 MiB on a loaded machine (a new arena, the
+# heap flat): this catches only a gross leak; the heap in use is the measure.
+ALLOWED_RSS_GROWTH_KIB = 4096
 
 
 def rss_anon_kib(pid):
