@@ -26,10 +26,12 @@
 #include "host/frame_scheduling.h"
 #include "host/scene_graph_backend.h"
 #include "support/bare_text_window.h"
+#include "support/find_tab_item.h"
 #include "support/frame_probe.h"
 #include "support/process_cpu.h"
 #include "support/sample_runs.h"
 #include "support/screen_probe.h"
+#include "support/wait_until_quiet.h"
 
 namespace numbrix::bench {
 namespace {
@@ -58,20 +60,6 @@ std::optional<Screen> screenNamed(const char* name) {
         return Screen::converter;
     }
     return std::nullopt;
-}
-
-// Runs the event loop until the window has presented no frame for `quietMs`.
-void waitUntilQuiet(QQuickWindow& window, int quietMs) {
-    QEventLoop loop;
-    QTimer quiet;
-    quiet.setSingleShot(true);
-    quiet.setInterval(quietMs);
-    QObject::connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const QMetaObject::Connection swapped =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &quiet, [&] { quiet.start(); });
-    quiet.start();
-    loop.exec();
-    QObject::disconnect(swapped);
 }
 
 // A key pressed and released, posted to the window as the platform
@@ -119,22 +107,6 @@ void typeAndPrint(QQuickWindow& window, int keys) {
 
 QPoint centreOf(QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-QQuickItem* findByClassAndTab(QQuickItem* root, const char* className, int tab) {
-    if (root == nullptr) {
-        return nullptr;
-    }
-    if (QByteArray(root->metaObject()->className()).startsWith(className) &&
-        root->property("tab").toInt() == tab) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findByClassAndTab(child, className, tab)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 // A point that shows one flat colour after a change and another before it,

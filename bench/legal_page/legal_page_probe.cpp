@@ -25,6 +25,7 @@
 #include "host/scene_graph_backend.h"
 #include "host/web_engine_sandbox.h"
 #include "legal_page_look.h"
+#include "support/find_tab_item.h"
 #include "support/frame_probe.h"
 #include "support/invoke.h"
 
@@ -32,22 +33,6 @@ namespace numbrix::bench {
 namespace {
 
 constexpr int kSettingsTab = 3;
-
-QQuickItem* findByClassAndTab(QQuickItem* root, const char* className, int tab) {
-    if (root == nullptr) {
-        return nullptr;
-    }
-    if (QByteArray(root->metaObject()->className()).startsWith(className) &&
-        root->property("tab").toInt() == tab) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findByClassAndTab(child, className, tab)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 QPoint centreOf(QQuickItem* item) {
     if (item == nullptr) {

@@ -27,6 +27,7 @@
 #include "support/process_cpu.h"
 #include "support/sample_runs.h"
 #include "support/screen_probe.h"
+#include "support/wait_until_quiet.h"
 
 namespace numbrix::bench {
 namespace {
@@ -58,20 +59,6 @@ private:
     std::vector<double> frames_;
     QMetaObject::Connection connection_;
 };
-
-// Runs the event loop until the window has presented no frame for `quietMs`.
-void waitUntilQuiet(QQuickWindow& window, int quietMs) {
-    QEventLoop loop;
-    QTimer quiet;
-    quiet.setSingleShot(true);
-    quiet.setInterval(quietMs);
-    QObject::connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const QMetaObject::Connection swapped =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &quiet, [&] { quiet.start(); });
-    quiet.start();
-    loop.exec();
-    QObject::disconnect(swapped);
-}
 
 QPointF centreOf(QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

@@ -30,6 +30,7 @@
 #include "support/frame_probe.h"
 #include "support/sample_runs.h"
 #include "support/screen_probe.h"
+#include "support/wait_until_quiet.h"
 
 namespace {
 
@@ -68,20 +69,6 @@ QString textOf(const Text& text, int length) {
     }
     out.truncate(length);
     return out;
-}
-
-// Runs the event loop until the window has presented no frame for `quietMs`.
-void waitUntilQuiet(QQuickWindow& window, int quietMs) {
-    QEventLoop loop;
-    QTimer quiet;
-    quiet.setSingleShot(true);
-    quiet.setInterval(quietMs);
-    QObject::connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const QMetaObject::Connection swapped =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &quiet, [&] { quiet.start(); });
-    quiet.start();
-    loop.exec();
-    QObject::disconnect(swapped);
 }
 
 // A key pressed and released, posted as the platform delivers keys:
