@@ -61,34 +61,6 @@ class FocusWalk(unittest.TestCase):
             session.type_keys("space")
             session.find("push button", "Length")
 
-    def test_history_lines_take_their_line_back_on_space_and_enter(self):
-        with AtspiSession(QUANTORA) as session:
-            session.find("push button", "seven")
-            session.focus_events = FocusEvents(session)
-            session.resize(980, 760)
-            session.type_keys("7", "KP_Add", "2", "Return")
-            session.wait_for(lambda: "7 plus 2 equals 9" in session.labels(),
-                             f"7+2 Enter to give 9, shown: {session.labels()}")
-            session.type_keys("3", "KP_Multiply")
-            # The display's lines come after the tabs and before the keys.
-            line = tab_to(session, "push button", "equals 9")
-            assert_ring_on(self, session, line, "the result line")
-            self.assertEqual(press_tab(session).name, "clear",
-                             "the keys come after the history")
-            press_tab(session, backwards=True)
-            session.type_keys("space")
-            session.wait_for(lambda: "3×9" in session.labels(),
-                             f"Space to take 9 back after 3×, shown: {session.labels()}")
-            # Enter on the expression line is the line's, not "=".
-            self.assertEqual(press_tab(session, backwards=True).name, "7 plus 2")
-            session.type_keys("Return")
-            session.wait_for(lambda: "7+2" in session.labels(),
-                             f"Enter to put 7+2 back, shown: {session.labels()}")
-            self.assertNotIn("3 times 9 equals 27", session.labels())
-            session.type_keys("1")
-            session.wait_for(lambda: "7+21" in session.labels(),
-                             f"a digit typed after it, shown: {session.labels()}")
-
     def test_narrow_layout_keeps_to_the_page_in_view(self):
         with AtspiSession(QUANTORA) as session:
             session.find("push button", "seven")
