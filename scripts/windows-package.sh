@@ -26,7 +26,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 qt="$(bash scripts/windows-qt.sh)"
-build="${NUMBRIX_WINDOWS_BUILD_DIR:-build-windows}"
+# makensis runs with paths it is given whole, so the build folder is made
+# absolute once here: a relative folder is taken from the repository, an
+# absolute one as it is.
+build="$(realpath -m -- "${NUMBRIX_WINDOWS_BUILD_DIR:-build-windows}")"
 jobs="${NUMBRIX_JOBS:-2}"
 tests="${NUMBRIX_WINDOWS_TESTS:-OFF}"
 launcher=()
@@ -45,7 +48,7 @@ dist="$build/dist"
 python3 scripts/windows-deploy.py "$build" "$qt" "$dist" >/dev/null
 size_kb="$(du -sk "$dist" | cut -f1)"
 version="$(sed -nE 's/^project\(Numbrix VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)"
-makensis -V2 -DDIST="$PWD/$dist" -DVERSION="$version" -DSIZE_KB="$size_kb" \
-  -DICON="$PWD/src/host/windows/app_icon.ico" -DOUTFILE="$PWD/$build/numbrix-setup.exe" \
+makensis -V2 -DDIST="$dist" -DVERSION="$version" -DSIZE_KB="$size_kb" \
+  -DICON="$PWD/src/host/windows/app_icon.ico" -DOUTFILE="$build/numbrix-setup.exe" \
   packaging/windows/numbrix.nsi
 echo "$build/numbrix-setup.exe: $(du -k "$build/numbrix-setup.exe" | cut -f1) KiB, installs $size_kb KiB"

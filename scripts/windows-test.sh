@@ -3,10 +3,13 @@
 # The Windows stage: cross-builds the whole program and every test with
 # MinGW-w64 against Qt 6.8.2 for Windows (scripts/windows-package.sh, which
 # also writes the installer), runs the tests under Wine in a fresh, throw-away
-# Wine prefix inside a virtual display, then tests the installer under Wine.
+# Wine prefix inside a virtual display, reads the built program's resources,
+# works the deployed program under Wine, then tests the installer there.
 # A missing Wine or display fails with the reason; nothing is skipped silently.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export NUMBRIX_STAGE_START="${NUMBRIX_STAGE_START:-$(date +%s)}"
+stage_start="$NUMBRIX_STAGE_START"
 
 # Wine needs a display for consoles and windows, hence the virtual X server.
 windows_packages=(wine wine64 xvfb xauth x11-apps xdotool python3)
@@ -36,6 +39,10 @@ fi
 rm -f "$icon_check"
 
 # The Qt tree is found (or its absence reported) before anything else runs.
+# Its cache folder is fixed here, before HOME is replaced by a throw-away one
+# below: the build then finds the same unpacked tree (not a second copy that
+# is deleted at the end, which would make the next run's build start over).
+export NUMBRIX_CACHE_DIR="${NUMBRIX_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/numbrix}"
 bash scripts/windows-qt.sh >/dev/null
 
 # Everything below runs inside a virtual X server of its own.
@@ -44,7 +51,9 @@ if [ -z "${NUMBRIX_IN_XVFB:-}" ]; then
 fi
 [ -n "${DISPLAY:-}" ] || { echo "windows-test: no display (xvfb-run did not start one)" >&2; exit 1; }
 
-build="${NUMBRIX_WINDOWS_BUILD_DIR:-build-windows}"
+# The build folder goes on as an absolute path, the way a caller may give it
+# (the packaging script takes both forms).
+build="$(realpath -m -- "${NUMBRIX_WINDOWS_BUILD_DIR:-build-windows}")"
 jobs="${NUMBRIX_JOBS:-2}"
 
 wine_home="$(mktemp -d "${TMPDIR:-/tmp}/numbrix-wine.XXXXXX")"
@@ -73,6 +82,15 @@ wine wineboot --init </dev/null >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f \
   >/dev/null 2>&1 || true
+# Wine's network list (netprofm) cannot end an enumeration of networks: at the
+# end its IEnumNetworks::Next returns S_FALSE and leaves the previous network
+# in the output. Qt's network-list backend reads until the output is empty, so
+# on a machine with a network it loops for ever on quantora's UI thread after
+# the first frame (no key, click or close gets through). quantora runs
+# without the network list here (it then has no connectivity backend); the
+# Windows tests still ask the network list directly.
+wine reg add 'HKCU\Software\Wine\AppDefaults\quantora.exe\DllOverrides' /v netprofm /t REG_SZ /d "" /f \
+  >/dev/null 2>&1
 wineserver -w
 
 # Wine starts its own background processes with the first program and ends
@@ -81,33 +99,32 @@ wineserver -w
 # keeps them alive for the whole run instead.
 wine notepad </dev/null >/dev/null 2>&1 &
 
+# Seconds since the stage began, at the end of each part, for the CI log.
+phase() { echo "windows-test: $1 done after $(($(date +%s) - stage_start)) s"; }
+
 NUMBRIX_WINDOWS_TESTS=ON NUMBRIX_WINDOWS_BUILD_DIR="$build" NUMBRIX_JOBS="$jobs" \
   bash scripts/windows-package.sh
-
-# Tests that do not pass under Wine yet, each named with why; ctest lists
-# them as not run.
-not_yet=(
-  # closing quantora from the test does not end it normally under Wine (the
-  # same as keys and clicks sent to its window: nothing arrives)
-  "QuantoraStartup\\."
-  # numbrix-cli's usage errors and long JSON states differ on Windows: not
-  # analysed yet
-  "CliKeys\\.(LongLabel|PrintsTheControllerState)" "CliConvertConverters\\." "CliConvertEveryday\\.Unknown"
-  # Qt Quick Test of the screens, the frame that cannot compile, and qmllint
-  # over the Windows Qt's module types: not analysed yet
-  "^app_qml_tests$" "FrameLoaderTest\\.FrameThatCannotCompile" "^qml_module_lint$"
-)
-exclude="$(IFS='|'; echo "${not_yet[*]}")"
-echo "windows-test: not run under Wine yet (see the reasons in scripts/windows-test.sh): $exclude"
+phase "build, deployment and installer"
 
 (
   cd "$build"
   # Now and then Wine fails to start a test program at all (no output, exit
   # within 10 ms, the same program passing the next time). A failed test runs
   # once more; its first failure stays in the log.
-  ctest --output-on-failure -j"$jobs" --timeout 300 --repeat until-pass:2 -E "$exclude"
+  ctest --output-on-failure -j"$jobs" --timeout 300 --repeat until-pass:2
 )
+phase "tests under Wine"
+
+# The built program's resources (icon, version block, manifest), read from
+# the file; then the program as installed, worked under Wine: keys, the
+# converter's unit in the Documents folder and after a restart, the console,
+# the arguments, COM, the title bar's theme, Ctrl+C and closing, the legal
+# page without a web engine.
+python3 tests/windows/wine/pe_resources_test.py "$build/dist/quantora.exe"
+python3 tests/windows/wine/program_test.py "$build/dist" "$build" "$build/wine-screens"
+phase "program test"
 
 wineserver -k 2>/dev/null || true
 wine notepad </dev/null >/dev/null 2>&1 &
 python3 tests/windows/wine/installer_test.py "$build/numbrix-setup.exe" "$build/wine-screens"
+phase "installer test"

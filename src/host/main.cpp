@@ -73,6 +73,9 @@ int main(int argc, char* argv[]) {
     // that comes before the window exists waits for it.
     const numbrix::windows::ConsoleCloseRequests consoleEvents;
     const numbrix::windows::ComApartment com;
+    qCDebug(lcHost) << "COM apartment of the UI thread:"
+                    << (numbrix::windows::inSingleThreadedApartment() ? "single-threaded"
+                                                                      : "not single-threaded");
     // argv holds only what the ANSI code page can spell; the wide command
     // line gives every argument in full, as UTF-8.
     std::vector<std::string> appArguments = numbrix::windows::commandLineArguments();

@@ -48,8 +48,14 @@ TEST(CliKeys, PrintsTheControllerStateAsOneJsonObject) {
 }
 
 TEST(CliKeys, LongLabelSetsTheExpressionInOneStep) {
+#ifdef Q_OS_WIN
+    // A Windows command line holds at most 32767 characters.
+    constexpr int kRepeats = 6000;
+#else
+    constexpr int kRepeats = 20000;
+#endif
     QString label;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < kRepeats; ++i) {
         label += QStringLiteral("sqrt(");
     }
     const CliResult result = runCli({"keys", "scientific", label});

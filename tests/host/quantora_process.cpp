@@ -5,13 +5,26 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <tlhelp32.h>
+#endif
+
 namespace numbrix::test {
 
 namespace {
 
+// Offscreen where a signal closes the program. On Windows the desktop
+// closes a program by sending WM_CLOSE to its windows, so it runs with real
+// ones there.
 QProcessEnvironment offscreen() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_WIN
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+#else
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#endif
     return env;
 }
 
@@ -75,11 +88,29 @@ int QuantoraProcess::waitForExit(int timeoutMs) {
 }
 
 QByteArray QuantoraProcess::memoryMaps() const {
+#ifdef Q_OS_WIN
+    QByteArray modules;
+    const HANDLE snapshot =
+        ::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, static_cast<DWORD>(process_.processId()));
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return modules;
+    }
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof(module);
+    for (BOOL more = ::Module32FirstW(snapshot, &module); more;
+         more = ::Module32NextW(snapshot, &module)) {
+        modules += QString::fromWCharArray(module.szExePath).toUtf8() + '\n';
+    }
+    ::CloseHandle(snapshot);
+    return modules;
+#else
     QFile maps(QStringLiteral("/proc/%1/maps").arg(process_.processId()));
     return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+#endif
 }
 
 int QuantoraProcess::closeAndWait(int timeoutMs) {
+    // SIGTERM; on Windows WM_CLOSE to the program's windows.
     process_.terminate();
     return waitForExit(timeoutMs);
 }

@@ -24,13 +24,14 @@ public:
     bool waitForLine(const QString& text, int timeoutMs = 30000);
     // The first line containing `text`, or an empty text.
     QString lineWith(const QString& text) const;
-    // Closes the window the way the desktop does on logout (SIGTERM) and
-    // returns the exit code, or -1 when it did not end normally.
+    // Closes the window the way the desktop does on logout (SIGTERM; on
+    // Windows WM_CLOSE) and returns the exit code, or -1 when it did not end
+    // normally.
     int closeAndWait(int timeoutMs = 15000);
     int waitForExit(int timeoutMs = 15000);
     QString stderrText() const { return QString::fromUtf8(stderr_); }
-    // The running process's memory map (/proc/PID/maps): which libraries
-    // it has loaded so far.
+    // Which libraries the running process has loaded so far: its memory map
+    // (/proc/PID/maps), on Windows the paths of its modules, one a line.
     QByteArray memoryMaps() const;
     qint64 processId() const { return process_.processId(); }
 

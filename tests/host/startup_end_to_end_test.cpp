@@ -91,9 +91,9 @@ TEST(QuantoraStartup, WebEngineIsNotLoadedForTheFirstFrame) {
     run.start({});
     ASSERT_TRUE(run.waitForLine(kFirstFrame)) << run.stderrText().toStdString();
     const QByteArray maps = run.memoryMaps();
-    ASSERT_TRUE(maps.contains("libQt6Quick")) << "no memory map read";
-    EXPECT_FALSE(maps.contains("libQt6WebEngineCore"));
-    EXPECT_FALSE(maps.contains("libQt6WebView"));
+    ASSERT_TRUE(maps.contains("Qt6Quick")) << "no memory map read";
+    EXPECT_FALSE(maps.contains("Qt6WebEngineCore"));
+    EXPECT_FALSE(maps.contains("Qt6WebView"));
     EXPECT_EQ(run.closeAndWait(), 0) << run.stderrText().toStdString();
 }
 

@@ -67,5 +67,30 @@ TEST(ComApartment, ThreadAlreadyInMultiThreadedApartmentIsLeftAlone) {
     });
 }
 
+TEST(ComApartment, ReportsWhetherTheThreadIsSingleThreaded) {
+    const struct {
+        const char* name;
+        bool initialise;
+        DWORD model;
+        bool singleThreaded;
+    } cases[] = {
+        {"no COM", false, 0, false},
+        {"single-threaded", true, COINIT_APARTMENTTHREADED, true},
+        {"multi-threaded", true, COINIT_MULTITHREADED, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        onFreshThread([&c] {
+            if (c.initialise) {
+                ASSERT_TRUE(SUCCEEDED(::CoInitializeEx(nullptr, c.model)));
+            }
+            EXPECT_EQ(inSingleThreadedApartment(), c.singleThreaded);
+            if (c.initialise) {
+                ::CoUninitialize();
+            }
+        });
+    }
+}
+
 }  // namespace
 }  // namespace numbrix::windows

@@ -24,14 +24,28 @@ Q_LOGGING_CATEGORY(lcEntry, "numbrix.entry", QtInfoMsg)
 
 namespace {
 
+// Debug output reaches a Windows console in its code page, which cannot
+// spell every character: characters outside ASCII are written as JSON's
+// \u escapes, so the line reads back the same everywhere.
+QString asciiJson(const QByteArray& json) {
+    QString out;
+    for (const QChar c : QString::fromUtf8(json)) {
+        if (c.unicode() < 0x80) {
+            out += c;
+        } else {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return out;
+}
+
 void logArguments(int argc, const char* const* argv) {
     QJsonArray texts;
     for (int i = 0; i < argc; ++i) {
         texts.append(QString::fromUtf8(argv[i]));
     }
     qCDebug(lcEntry).noquote() << "arguments"
-                               << QString::fromUtf8(
-                                      QJsonDocument(texts).toJson(QJsonDocument::Compact));
+                               << asciiJson(QJsonDocument(texts).toJson(QJsonDocument::Compact));
 }
 
 // What another program asks the window to show (host_services.h): an empty

@@ -17,4 +17,11 @@ ComApartment::~ComApartment() {
     }
 }
 
+bool inSingleThreadedApartment() {
+    APTTYPE type{};
+    APTTYPEQUALIFIER qualifier{};
+    return SUCCEEDED(::CoGetApartmentType(&type, &qualifier)) &&
+           (type == APTTYPE_STA || type == APTTYPE_MAINSTA);
+}
+
 }  // namespace numbrix::windows

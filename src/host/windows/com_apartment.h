@@ -20,4 +20,8 @@ private:
     bool initialised_ = false;
 };
 
+// Whether the calling thread is in a single-threaded apartment (the process's
+// main one or another), as the system reports it.
+bool inSingleThreadedApartment();
+
 }  // namespace numbrix::windows

@@ -29,13 +29,18 @@ std::optional<bool> systemPrefersDarkTitleBar() {
     return value == 0;
 }
 
-void applySystemTheme(HWND window) {
+std::optional<bool> applySystemTheme(HWND window, HRESULT* result) {
     const std::optional<bool> dark = systemPrefersDarkTitleBar();
     if (!dark) {
-        return;
+        return std::nullopt;
     }
     const BOOL useDarkMode = *dark ? TRUE : FALSE;
-    ::DwmSetWindowAttribute(window, kUseImmersiveDarkMode, &useDarkMode, sizeof(useDarkMode));
+    const HRESULT answer =
+        ::DwmSetWindowAttribute(window, kUseImmersiveDarkMode, &useDarkMode, sizeof(useDarkMode));
+    if (result != nullptr) {
+        *result = answer;
+    }
+    return dark;
 }
 
 bool isSystemThemeChange(UINT message, LPARAM lparam) {

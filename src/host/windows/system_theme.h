@@ -13,8 +13,10 @@ namespace numbrix::windows {
 std::optional<bool> systemPrefersDarkTitleBar();
 
 // Gives the window's title bar the user's light or dark app theme; leaves the
-// system's default in place when the theme cannot be read.
-void applySystemTheme(HWND window);
+// system's default in place when the theme cannot be read. Returns the mode
+// asked of the window manager (true for dark), nothing when it was left
+// alone; `result` gets the window manager's answer.
+std::optional<bool> applySystemTheme(HWND window, HRESULT* result = nullptr);
 
 // True for the broadcast messages after which the theme may have changed.
 bool isSystemThemeChange(UINT message, LPARAM lparam);

@@ -137,6 +137,11 @@ TEST_F(FrameLoaderTest, FirstScreenIsBuiltInThePoolAndShownByTheCalculatorTab) {
 
 TEST_F(FrameLoaderTest, FrameThatCannotCompileIsReportedNotBuilt) {
     // Without the module's import path the frame's imports cannot resolve.
+    // Qt 6.5 and later have that path (the resources' qt/qml) by default.
+    QStringList paths = engine.importPathList();
+    paths.removeAll(QStringLiteral("qrc:/qt/qml"));
+    paths.removeAll(QStringLiteral(":/qt/qml"));
+    engine.setImportPathList(paths);
     FrameLoader loader(engine, window);
 
     const std::optional<QString> failure = showAndWait(loader);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <QCoreApplication>
+#include <QEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -34,6 +36,15 @@ public slots:
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
+        // Each test file has an engine of its own, and the next file's event
+        // loop runs after it is gone. Items a Repeater made are deleted later
+        // (deleteLater) when their screen goes with the engine; where timers
+        // are served before deferred deletes (Windows), a key ripple still
+        // animating would write to an item whose engine is gone. They are
+        // deleted as soon as the engine is.
+        QObject::connect(engine, &QObject::destroyed, [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->addImageProvider(QString::fromLatin1(numbrix::kTintedIconProviderId),
                                  new numbrix::TintedIconProvider);

@@ -271,8 +271,11 @@ Item {
             click(screen, ["5"])
             waitForRendering(screen)
             verify(display.contentHeight > display.height, "the history overflows the display")
+            // The view moves to its end once the change is laid out, a turn
+            // of the event loop later (which can come after the next frame).
+            tryVerify(() => display.itemAtIndex(display.count - 1) !== null,
+                      5000, "the newest line exists")
             const newest = display.itemAtIndex(display.count - 1)
-            verify(newest, "the newest line exists")
             for (const item of [newest, line(screen, "expressionLine"),
                                 line(screen, "resultLine")]) {
                 const top = item.mapToItem(display, 0, 0).y
@@ -294,6 +297,8 @@ Item {
             compare(display.count, 300)
             const built = builtHistoryItems(display).length
             verify(built > 0 && built < 60, built + " history items exist for 600 lines")
+            tryVerify(() => display.itemAtIndex(display.count - 1) !== null, 5000,
+                      "the newest line is built")
             compare(entryLines(display.itemAtIndex(display.count - 1)), ["300+1", "= 301"],
                     "the newest line is in view")
 

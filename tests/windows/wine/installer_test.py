@@ -105,12 +105,14 @@ def main():
     run = wine(os.path.join(install_dir, "uninstall.exe"), "/S", "_?=" + "C:\\users\\%s\\AppData\\Local\\Programs\\Numbrix" % user)
     check("uninstall refused while the program runs",
           os.path.isfile(os.path.join(install_dir, "quantora.exe")) and os.path.isfile(os.path.join(install_dir, "Qt6Core.dll")))
-    program.terminate()
+    # Closed as a user closes it (WM_CLOSE); the upgrade below needs it gone.
+    # (Not by waiting for Wine to end: an idle program keeps Wine running.)
+    wine("taskkill", "/im", "quantora.exe")
     try:
-        program.wait(20)
+        program.wait(60)
     except subprocess.TimeoutExpired:
         program.kill()
-    subprocess.run(["wineserver", "-w"], timeout=60)
+        program.wait()
 
     run = wine(setup, "/S", timeout=300)
     check("installed again over the first install (upgrade in place)",

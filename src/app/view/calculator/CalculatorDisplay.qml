@@ -136,7 +136,10 @@ ListView {
         property bool pooled: false
         // The display this entry belongs to (a delegate does not see the
         // file's ids without a bound component, which the footer rules out).
-        readonly property CalculatorDisplay owner: ListView.view as CalculatorDisplay
+        // Untyped: Qt 6.8 (the Windows build) answers undefined to
+        // `ListView.view as CalculatorDisplay` inside this very file, which
+        // left every history line dead to clicks and the Press action there.
+        readonly property var owner: ListView.view
         // The text of the line at `y` (the entry's own coordinates), as Copy
         // takes it: the expression, or the value without "= ".
         function lineTextAt(y) {

@@ -18,10 +18,15 @@ constexpr const char* kViewUrl = "qrc:/qt/qml/Numbrix/view/settings/LegalWebView
 // How long a warm-up waits for the window's next frame (a window that is not
 // exposed draws none).
 constexpr int kWarmUpFrameWaitMs = 100;
+// Reopening a legal page within this stays instant; a view left longer goes.
+constexpr std::chrono::milliseconds kKeptIdleLimit = std::chrono::minutes(2);
 
 }  // namespace
 
-KeptWebView::KeptWebView(QQmlEngine& engine, QObject* parent) : QObject(parent), engine_(engine) {
+KeptWebView::KeptWebView(QQmlEngine& engine, QObject* parent)
+    : QObject(parent), engine_(engine), idleLimit_(kKeptIdleLimit) {
+    idleTimer_.setSingleShot(true);
+    connect(&idleTimer_, &QTimer::timeout, this, &KeptWebView::dropKept);
     // The window (and with it a kept view) goes before the engine; from the
     // end of the event loop on, nothing is kept and a view given back goes
     // with its page, as the window's items are being destroyed.
@@ -81,7 +86,7 @@ void KeptWebView::makeViewToKeep() {
     QString error;
     QQuickItem* view = makeView(warmUpNear_, &error);
     if (view != nullptr) {
-        keep({view, {}, Progress::Nothing}, warmUpNear_);
+        keep({view, {}, Progress::Nothing}, warmUpNear_->window());
     }
 }
 
@@ -128,11 +133,11 @@ KeptWebView::Kept KeptWebView::take() {
     view_ = nullptr;
     address_.clear();
     progress_ = Progress::Nothing;
+    idleTimer_.stop();
     return kept;
 }
 
-void KeptWebView::keep(const Kept& kept, QQuickItem* near) {
-    QQuickWindow* window = near != nullptr ? near->window() : nullptr;
+void KeptWebView::keep(const Kept& kept, QQuickWindow* window) {
     if (kept.view == nullptr) {
         return;
     }
@@ -149,6 +154,7 @@ void KeptWebView::keep(const Kept& kept, QQuickItem* near) {
     view_ = kept.view;
     address_ = kept.address;
     progress_ = kept.progress;
+    idleTimer_.start(idleLimit_);
     // A view whose page process ends while kept would show nothing.
     if (auto* watch = kept.view->findChild<PageProcessWatch*>()) {
         connect(watch, &PageProcessWatch::ended, this, [this] {
@@ -160,6 +166,7 @@ void KeptWebView::keep(const Kept& kept, QQuickItem* near) {
 }
 
 void KeptWebView::dropKept() {
+    idleTimer_.stop();
     delete view_.data();
     view_ = nullptr;
 }

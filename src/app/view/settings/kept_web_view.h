@@ -6,10 +6,14 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+
+#include <chrono>
 
 class QJSEngine;
 class QQmlEngine;
+class QQuickWindow;
 
 namespace numbrix {
 
@@ -17,7 +21,10 @@ namespace numbrix {
 // closes, so that the next opening neither starts the web engine nor a page
 // process again, and finds its page already drawn when the address is the
 // same. One view is kept at most (both pages come from the same server); a
-// view whose page process ended is never kept. Before the first page opens,
+// view whose page process ended is never kept, nor one left unused longer
+// than idleLimit(): a hidden view and its page process go on holding what the
+// engine drew and cached for it, which only pays while a reopening is likely.
+// Before the first page opens,
 // warmUp() starts the engine and makes a view to keep, when the pointer or a
 // press reaches an entry that opens one: the engine takes a tenth of a
 // second or more to start, which then falls before the page is there.
@@ -58,14 +65,20 @@ public:
     QQuickItem* makeView(QQuickItem* near, QString* error);
     // The kept view, now the caller's (view null when there is none).
     Kept take();
-    // Keeps `kept.view` for the next page, hidden, in the window of `near`;
-    // a view kept before is deleted. Deletes it instead when the window is
-    // going or the program is ending.
-    void keep(const Kept& kept, QQuickItem* near);
+    // Keeps `kept.view` for the next page, hidden, in `window`; a view kept
+    // before is deleted. Deletes it instead when the window is gone (null)
+    // or the program is ending. The window is the caller's to know: a page
+    // giving its view back is already out of its window.
+    void keep(const Kept& kept, QQuickWindow* window);
     // A page holds a view (from take or makeView) from lent() until
     // returned(); no warm-up makes another meanwhile.
     void lent() { ++lent_; }
     void returned() { lent_ = lent_ > 0 ? lent_ - 1 : 0; }
+
+    // How long a view stays kept unused before it is deleted (and with it
+    // its page process); from then on the next page makes a new one.
+    std::chrono::milliseconds idleLimit() const { return idleLimit_; }
+    void setIdleLimit(std::chrono::milliseconds limit) { idleLimit_ = limit; }
 
 private:
     void dropKept();
@@ -81,6 +94,8 @@ private:
     QMetaObject::Connection warmUpFrame_;
     int lent_ = 0;
     bool ending_ = false;
+    std::chrono::milliseconds idleLimit_;
+    QTimer idleTimer_;
 };
 
 }  // namespace numbrix

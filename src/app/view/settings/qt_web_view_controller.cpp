@@ -31,7 +31,7 @@ QtWebViewController::~QtWebViewController() {
         if (pageProcessEnded_ || views == nullptr) {
             delete view_.data();
         } else {
-            views->keep({view_.data(), address_, progress_}, container_);
+            views->keep({view_.data(), address_, progress_}, window_.data());
         }
     }
     if (views != nullptr) {
@@ -62,6 +62,8 @@ void QtWebViewController::initialize(Answer done) {
     // Remembered: the page's items may be gone by the time this goes.
     views_ = views;
     views->lent();
+    // By the time the page gives its view back it is out of the window.
+    window_ = container_->window();
     const KeptWebView::Kept kept = views->take();
     if (kept.view != nullptr) {
         // In place before the page's first frame, which then shows it.

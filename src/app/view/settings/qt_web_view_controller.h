@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <optional>
@@ -48,6 +49,8 @@ private:
     KeptWebView* keeper() const;
 
     QPointer<QQuickItem> container_;
+    // The page's window, where its view is kept when the page goes.
+    QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> view_;
     QUrl address_;
     KeptWebView::Progress progress_ = KeptWebView::Progress::Nothing;
