@@ -87,6 +87,13 @@ QQuickItem* controlIn(QQuickItem* top, bool first) {
     return found;
 }
 
+// A view that makes only its entries in sight stops (the calculator's
+// history) says so with the property tabWalksShownEntriesOnly; it is walked
+// as any other item, so that its entries out of sight cost no Tab press.
+bool walksShownEntriesOnly(const QQuickItem* view) {
+    return view->property("tabWalksShownEntriesOnly").toBool();
+}
+
 // A view whose entries are controls (the pickers' lists, the menus' grids),
 // as its built entries show; a view of texts (the calculator's history) is
 // walked as any other item.
@@ -132,7 +139,7 @@ void collectStops(QQuickItem* root, Walk& walk) {
         if (item == walk.current && walk.currentAt < 0) {
             walk.currentAt = static_cast<int>(walk.stops.size());
         }
-        if (isItemView(item) && viewOfControls(item)) {
+        if (isItemView(item) && !walksShownEntriesOnly(item) && viewOfControls(item)) {
             const int here = entryIndexOf(item, walk.current);
             const int count = entryCount(item);
             for (int index = 0; index < count; ++index) {

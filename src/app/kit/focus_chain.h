@@ -12,6 +12,8 @@ namespace numbrix {
 //
 // A list or grid view's entries count in their model's order, also those
 // not built yet: stepping onto one scrolls the view to it, which builds it.
+// A view whose property tabWalksShownEntriesOnly is true is walked as any
+// other item instead: its entries decide for themselves (by being in sight).
 // The chain wraps around at both ends. An item whose property
 // outsideTabChain is true is left out with everything in it.
 

@@ -106,6 +106,9 @@ ListView {
     Component.onCompleted: placeAtBottom()
     Accessible.role: Accessible.Pane
     Accessible.name: "Display"
+    // Tab stops at the history lines in sight only (HistoryLine), not at
+    // every calculation of the history.
+    readonly property bool tabWalksShownEntriesOnly: true
 
     // A history line taken back into the calculation (a click on it, or
     // the entry's accessible Press action for the value).
@@ -128,6 +131,8 @@ ListView {
         required property string expression
         required property string value
         required property string spoken
+        required property string spokenExpression
+        required property string spokenValue
         property bool pooled: false
         // The display this entry belongs to (a delegate does not see the
         // file's ids without a bound component, which the footer rules out).
@@ -168,31 +173,23 @@ ListView {
             }
         }
 
-        Text {
+        HistoryLine {
             id: expressionLine
             objectName: "historyLine"
-            width: parent.width
-            horizontalAlignment: Text.AlignRight
-            wrapMode: Text.WrapAnywhere
+            view: entry.owner
             text: entry.expression
-            color: Theme.secondaryText
-            font.family: Theme.fontFamily
-            font.pixelSize: CalculatorStyle.historySize
-            Accessible.ignored: true
+            spokenText: entry.spokenExpression
+            onActivated: entry.owner.useHistoryExpression(entry.index)
         }
 
-        Text {
+        HistoryLine {
             id: valueLine
             objectName: "historyLine"
             y: expressionLine.height
-            width: parent.width
-            horizontalAlignment: Text.AlignRight
-            wrapMode: Text.WrapAnywhere
+            view: entry.owner
             text: "= " + entry.value
-            color: Theme.secondaryText
-            font.family: Theme.fontFamily
-            font.pixelSize: CalculatorStyle.historySize
-            Accessible.ignored: true
+            spokenText: entry.spokenValue
+            onActivated: entry.owner.useHistoryValue(entry.index)
         }
     }
 

@@ -63,13 +63,21 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
             return calculation->value;
         case SpokenRole:
             return spokenCalculation(calculation->expression, calculation->value);
+        case SpokenExpressionRole:
+            return spokenExpression(calculation->expression);
+        case SpokenValueRole:
+            return QStringLiteral("equals ") + spokenValue(calculation->value);
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> HistoryListModel::roleNames() const {
-    return {{ExpressionRole, "expression"}, {ValueRole, "value"}, {SpokenRole, "spoken"}};
+    return {{ExpressionRole, "expression"},
+            {ValueRole, "value"},
+            {SpokenRole, "spoken"},
+            {SpokenExpressionRole, "spokenExpression"},
+            {SpokenValueRole, "spokenValue"}};
 }
 
 }  // namespace numbrix

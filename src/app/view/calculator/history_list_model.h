@@ -48,6 +48,8 @@ public:
         ExpressionRole = Qt::UserRole + 1,  // "12×3"
         ValueRole,                          // "36"
         SpokenRole,                         // "12 times 3 equals 36"
+        SpokenExpressionRole,               // "12 times 3", its line as read alone
+        SpokenValueRole,                    // "equals 36", its line as read alone
     };
 
     explicit HistoryListModel(QObject* parent = nullptr);
