@@ -35,6 +35,7 @@
 namespace {
 
 using numbrix::bench::Medians;
+using numbrix::bench::waitUntilQuiet;
 
 constexpr int kLengths[] = {1000, 2000, 5000, 10000};
 constexpr int kLimit = 10000;
