@@ -27,8 +27,10 @@ Text {
     // text, not the display's width.
     width: Math.min(parent ? parent.width : 0, implicitWidth)
     x: parent ? parent.width - width : 0
-    leftPadding: 4
-    rightPadding: 4
+    // Room for the ring only while it is shown, so that otherwise the text
+    // stays aligned with the expression and result lines.
+    leftPadding: activeFocus ? 4 : 0
+    rightPadding: activeFocus ? 4 : 0
     horizontalAlignment: Text.AlignRight
     wrapMode: Text.WrapAnywhere
     color: Theme.secondaryText
